@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Service.h"
+
+class Clock;
+class FileSystem;
+class GraphicsDevice;
+class SoundDevice;
+
+/// All that the engine needs of a machine. It must outlive the engine.
+struct Platform {
+  FileSystem& files;
+  Clock& clock;
+  GraphicsDevice& graphics;
+  SoundDevice& sound;
+};
+
+struct EngineOptions {
+  /// Searched in order, so an earlier folder overrides a later one. The baked pictures are one of them.
+  std::vector<std::string> contentFolders;
+  std::string dataFolder;
+  Pixels screenSize{1280, 720};
+  std::uint64_t seed = 1;
+};
+
+/// Owns everything that exists in a run and advances it one fixed step at a time. One runs at a time.
+class Engine {
+ public:
+  Engine(const Platform& platform, EngineOptions options);
+  ~Engine();
+
+  static Engine& Current();
+
+  /// Runs the start-up hooks around the loading of the first scene. False if that scene could not be loaded.
+  bool Start(std::string_view firstScene);
+  /// One frame of logic, 1/60 s; nothing while the application is paused.
+  void Step();
+  void Draw();
+
+  void SetPaused(bool paused);
+  void SetFocused(bool focused);
+  bool paused() const { return paused_; }
+
+  /// Asks the program that drives the engine to stop stepping and call `Quit`.
+  void RequestQuit() { quitRequested_ = true; }
+  bool quitRequested() const { return quitRequested_; }
+  /// Tells the game that it ends, and saves the store.
+  void Quit();
+
+  const Platform& platform() const { return platform_; }
+  const EngineOptions& options() const { return options_; }
+
+ private:
+  static void AdvanceClocks();
+  static void StepPhysics();
+
+  Platform platform_;
+  EngineOptions options_;
+  bool paused_ = false;
+  bool focused_ = true;
+  bool quitRequested_ = false;
+  Services services_;  // Last, so that services can still reach the platform while they end.
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+struct Rgba {
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+  bool operator==(const Rgba&) const = default;
+};
+
+/// Pixels with premultiplied alpha, row after row from the top.
+struct Bitmap {
+  Bitmap() = default;
+  explicit Bitmap(Pixels size) : size(size), pixels(static_cast<std::size_t>(size.x) * size.y) {}
+
+  Rgba& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
+  const Rgba& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * size.x + x]; }
+
+  Pixels size;
+  std::vector<Rgba> pixels;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "engine/graphics/Bitmap.h"
+
+/// 0 is plain white.
+using TextureId = std::uint32_t;
+
+struct Vertex {
+  Vec2 position;  ///< In pixels from the frame's bottom left corner.
+  Vec2 uv;        ///< (0, 0) is the bitmap's top left corner.
+  Rgba color;     ///< Premultiplied; multiplies the texture.
+};
+
+struct DrawState {
+  TextureId texture = 0;
+  std::optional<Rect> clip;  ///< In pixels, like the vertices.
+
+  bool operator==(const DrawState&) const = default;
+};
+
+/// What the engine needs of a machine to draw.
+class GraphicsDevice {
+ public:
+  virtual ~GraphicsDevice() = default;
+
+  virtual TextureId CreateTexture(const Bitmap& bitmap, bool mipmaps) = 0;
+  /// Takes over the pixels from `min` up to but not including `end`.
+  virtual void UpdateTexture(TextureId texture, const Bitmap& bitmap, Pixels min, Pixels end) = 0;
+  virtual void DestroyTexture(TextureId texture) = 0;
+
+  /// Starts a frame on the screen or, for a capture, off it.
+  virtual void BeginFrame(Pixels size, Color background, bool offScreen) = 0;
+  /// Three vertices to a triangle, blended over what is there.
+  virtual void DrawTriangles(std::span<const Vertex> vertices, const DrawState& state) = 0;
+  /// What has been drawn since the frame began.
+  virtual Bitmap ReadFrame() = 0;
+};
