@@ -1,0 +1,188 @@
+#include <filesystem>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tools/record/Catalogue.h"
+#include "tools/record/Listener.h"
+#include "tools/record/Recording.h"
+#include "tools/record/Speaker.h"
+#include "tools/record/Studio.h"
+#include "tools/record/Workbench.h"
+
+namespace record {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Optional;
+using testing::ThrowsMessage;
+
+const fs::path kSource = RECORD_SOURCE_DIR;
+
+TEST(GameSounds, EveryClipIsRecordedAndNoneIsLeftOver) {
+  const Catalogue catalogue(kSource / "content");
+  ASSERT_FALSE(catalogue.clips.empty());
+  for (const Clip& clip : catalogue.clips) {
+    if (const auto fault = RecordingFault(clip))
+      ADD_FAILURE() << clip.origin << ' ' << *fault << "; run tools/record/run";
+  }
+  EXPECT_THAT(catalogue.Strays(), IsEmpty());
+}
+
+/// A line of a table, with more fields if given.
+std::string Line(const std::string& fields) {
+  return "- {English: Hello, Russian: Привет, Polish: Hej, " + fields + "}\n";
+}
+
+class Content : public testing::Test {
+ protected:
+  Content() { folder.Write("score/voices.yaml", "tumka: {source: rms, pitch: 255}"); }
+
+  Catalogue Read(const std::string& file, const std::string& text) {
+    folder.Write(file, text);
+    return Catalogue(folder / "");
+  }
+
+  Workbench folder;
+};
+
+TEST_F(Content, PolishHasItsOwnKeysAndLimits) {
+  const Catalogue catalogue =
+      Read("lines/a.yaml", Line("key: a-1, polish_key: a-2, speaker: tumka, max_seconds: {Polish: 3}") +
+                               Line("key: a-2, polish_key: a-1, speaker: tumka"));
+  ASSERT_EQ(catalogue.clips.size(), 6);
+  const Clip& russian = catalogue.clips[1];
+  const Clip& polish = catalogue.clips[2];
+  EXPECT_EQ(russian.file, catalogue.sounds / "MultiLanguage/Russian/a-1.opus");
+  EXPECT_EQ(polish.file, catalogue.sounds / "MultiLanguage/Polish/a-2.opus");
+  EXPECT_EQ(std::get<Speech>(polish.recipe).text, "Hej");
+  EXPECT_FALSE(russian.limits.Complaint(4));
+  EXPECT_TRUE(polish.limits.Complaint(4));
+}
+
+TEST_F(Content, MistakesNameTheirLine) {
+  const std::string first = Line("key: a-1, speaker: tumka");
+  const struct {
+    std::string file, text, message;
+  } cases[] = {
+      {"lines/a.yaml", first + Line("key: a-2, speaker: nobody"), "a.yaml:2: a-2: unknown speaker 'nobody'"},
+      {"lines/a.yaml", first + Line("key: A-1, speaker: tumka"), "a.yaml:2: A-1 (English): duplicate key"},
+      {"lines/a.yaml", first + Line("key: a-2, polish_key: a-1, speaker: tumka"),
+       "a.yaml:2: a-1 (Polish): duplicate key"},
+      {"lines/a.yaml", "- {key: a-1, speaker: tumka, English: Hi, Russian: Да}", "a.yaml:1: a-1: 'Polish' is missing"},
+      {"lines/a.yaml", Line("key: a-1, speaker: tumka, max_second: 2"), "a.yaml:1: a-1: unknown field 'max_second'"},
+      {"lines/a.yaml", Line("key: a-1, speaker: tumka, English: Hi"), "a.yaml:1: a-1: 'English' is written twice"},
+      {"lines/a.yaml", Line("key: a-1, speaker: tumka, max_seconds: few"), "a.yaml:1: a-1: cannot use the value 'few'"},
+      {"lines/a.yaml", Line("key: ../a, speaker: tumka"), "'../a' cannot name a file"},
+      {"lines/a.yaml", first + "- {key: ]", "a.yaml:2: "},
+      {"score/effects/a.yaml", "pop:\n  layers: [{notes: C}]", "a.yaml:2: pop: 'program' is missing"},
+      {"score/effects/a.yaml", "pop:\n  layers: [{drums: C, at: [0, -1]}]",
+       "a.yaml:2: pop: a layer cannot start before"},
+  };
+  for (const auto& mistake : cases) {
+    EXPECT_THAT([&] { Read(mistake.file, mistake.text); },
+                ThrowsMessage<std::runtime_error>(HasSubstr(mistake.message)));
+    fs::remove(folder / mistake.file);
+  }
+}
+
+TEST_F(Content, ANewVoiceChangesALineButMovingItDoesNot) {
+  const std::string line = Line("key: a-1, speaker: tumka");
+  const std::string before = Read("lines/a.yaml", line).clips[0].Fingerprint();
+  EXPECT_EQ(Read("lines/a.yaml", "# A comment.\n" + line).clips[0].Fingerprint(), before);
+  EXPECT_NE(Read("score/voices.yaml", "tumka: {source: rms, pitch: 200}").clips[0].Fingerprint(), before);
+}
+
+TEST_F(Content, ClipsWithoutARecipeAreStrays) {
+  folder.Write("resources/Sounds/NonLanguage/pop.opus", "");
+  folder.Write("resources/Sounds/NonLanguage/old.opus", "");
+  const Catalogue catalogue = Read("score/effects/a.yaml", "pop: {layers: [{drums: C}]}");
+  EXPECT_THAT(catalogue.Strays(), ElementsAre(catalogue.sounds / "NonLanguage/old.opus"));
+}
+
+/// A copy of one of the game's own lines, up to date until a test spoils it.
+class RecordedLine : public testing::Test {
+ protected:
+  RecordedLine() {
+    fs::copy_file(clip.file, folder / "line.opus");
+    clip.file = folder / "line.opus";
+  }
+
+  void Reword() { std::get<Speech>(clip.recipe).text += " Again!"; }
+
+  std::vector<std::string> RefreshWith(const Audio& audio) {
+    return ForEachClip({clip}, 2, [&](const Clip& each) { Refresh(each, [&](const Clip&) { return audio; }); });
+  }
+
+  Workbench folder;
+  Clip clip = Catalogue(kSource / "content").clips.at(0);
+};
+
+TEST_F(RecordedLine, EveryKindOfFaultIsFound) {
+  EXPECT_EQ(RecordingFault(clip), std::nullopt);
+  Reword();
+  EXPECT_EQ(RecordingFault(clip), "is stale");
+  clip.limits = {.max = 0.1};
+  EXPECT_THAT(RecordingFault(clip), Optional(HasSubstr("at most 0.1 s")));
+  clip.limits = {.min = 99};
+  EXPECT_THAT(RecordingFault(clip), Optional(HasSubstr("at least 99 s")));
+  folder.Write("line.opus", ReadFile(kSource / "tests/record/silence.opus"));
+  EXPECT_EQ(RecordingFault(clip), "is silent");
+  folder.Write("line.opus", "not Opus");
+  EXPECT_EQ(RecordingFault(clip), "is damaged");
+  fs::remove(clip.file);
+  EXPECT_EQ(RecordingFault(clip), "is absent");
+}
+
+TEST_F(RecordedLine, OnlyAChangedLineIsPerformedAndABadTakeKeepsTheOldFile) {
+  const std::string before = ReadFile(clip.file);
+  EXPECT_THAT(RefreshWith({}), IsEmpty());
+  Reword();
+  EXPECT_THAT(RefreshWith({}), ElementsAre(clip.origin + ": the result is empty"));
+  clip.limits = {.max = 0.5};
+  EXPECT_THAT(RefreshWith({std::vector(Audio::kRate, 0.5F)}),
+              ElementsAre(clip.origin + ": lasts 1.00 s, but may last at most 0.5 s"));
+  EXPECT_EQ(ReadFile(clip.file), before);
+}
+
+TEST(Workbench, AFailedOrMissingProgramIsAnError) {
+  const Workbench bench;
+  EXPECT_EQ(bench.Run({"echo", "$HOME;", "*"}), "$HOME; *\n");
+  EXPECT_THAT(
+      [&] {
+        bench.Run({"cat", "nothing"});
+      },
+      ThrowsMessage<std::runtime_error>(HasSubstr("cat failed: cat: ")));
+  EXPECT_THAT([&] { bench.Run({"no-such-program"}); }, ThrowsMessage<std::runtime_error>(HasSubstr("cannot start")));
+}
+
+TEST(Audio, ALoopsTailIsHeardOverItsBeginning) {
+  Audio audio{{1, 2, 3, 10, 20, 30, 100}};
+  audio.Wrap(3.0 / Audio::kRate);
+  EXPECT_THAT(audio.samples, ElementsAre(111, 22, 33));
+}
+
+TEST(Audio, LevellingIgnoresPausesAndNeverClips) {
+  Audio audio{std::vector(Audio::kRate, 0.5F)};
+  audio.Resize(10);
+  audio.Level(-20);
+  EXPECT_NEAR(audio.Peak(), 0.1, 0.001);
+  audio.samples[0] = 1;
+  audio.Level(-6);
+  EXPECT_LT(audio.Peak(), 0.9);
+}
+
+TEST(Speaker, PunctuationIsMadePlain) { EXPECT_EQ(PlainPunctuation("«Кит» — это… друг"), "Кит, это. друг"); }
+
+TEST(Listener, WordsCountOnlyInTheirOrder) {
+  const auto [words, right] = Compare("Look, it’s a big whale!", "uh look it's whale a pig");
+  EXPECT_EQ(words, 5);
+  EXPECT_EQ(right, 3);
+}
+
+}  // namespace
+}  // namespace record

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+namespace record {
+
+/// Mono sound, and the little editing that is done between the outside programs.
+struct Audio {
+  static constexpr int kRate = 48000;
+  /// A sound that never gets above this counts as silence.
+  static constexpr float kAudible = 0.01F;
+
+  double Seconds() const;
+  float Peak() const;
+
+  /// Mixes in another sound from the given second on, growing to hold it.
+  void Add(const Audio& other, double start, double decibels = 0);
+  /// Cuts the sound to this length, or pads it with silence.
+  void Resize(double seconds);
+  /// Cuts the silence from both ends.
+  void Trim();
+  /// Makes a seamless loop: whatever rings on past its end is heard over its beginning.
+  void Wrap(double seconds);
+  /// Brings the loudness, pauses not counted, to this level below full scale, as far as the peaks allow.
+  void Level(double decibels);
+
+  std::vector<float> samples;
+};
+
+}  // namespace record

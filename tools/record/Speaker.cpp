@@ -1,0 +1,104 @@
+#include "tools/record/Speaker.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "tools/record/Workbench.h"
+
+namespace record {
+namespace {
+
+constexpr double kLeadIn = 0.05;
+constexpr double kLeadOut = 0.15;
+// How far a line may be bent to fit its limits before it has to be reworded instead.
+constexpr double kQuickest = 0.8;
+constexpr double kSlowest = 1.15;
+constexpr double kLongestPadding = 1.5;
+
+std::vector<std::string> SynthesiserFor(const Speech& speech) {
+  const auto festival = [](std::string_view voice) -> std::vector<std::string> {
+    return {"text2wave", "-eval", fmt::format("(voice_{})", voice), "line.txt", "-o", "raw.wav"};
+  };
+  if (speech.language == "Russian") return festival("msu_ru_nsh_clunits");
+  if (speech.language == "Polish") return {"espeak-ng", "-v", "pl", "-s", "150", "-f", "line.txt", "-w", "raw.wav"};
+  if (speech.voice.source == "slt") return festival("cmu_us_slt_arctic_hts");
+  return {"flite", "-voice", speech.voice.source, "-f", "line.txt", "-o", "raw.wav"};
+}
+
+/// Leaves the synthesiser's own reading in raw.wav and returns its length without the silence around it.
+double Synthesise(const Workbench& bench, const Speech& speech, const std::string& text) {
+  bench.Write("line.txt", PlainPunctuation(text) + "\n");
+  bench.Run(SynthesiserFor(speech));
+  Audio raw = bench.Load("raw.wav");
+  raw.Trim();
+  return raw.Seconds();
+}
+
+/// Gives raw.wav the speaker's voice. Praat keeps the words clear, which a plain pitch shift does not.
+Audio Revoice(const Workbench& bench, const Voice& voice) {
+  bench.Write("voice.praat", fmt::format("random_initializeWithSeedUnsafelyButPredictably: 1\n"
+                                         "Read from file: \"raw.wav\"\n"
+                                         "Change gender: 60, 400, {}, {}, {}, {}\n"
+                                         "Scale peak: 0.7\n"
+                                         "Save as WAV file: \"voice.wav\"\n",
+                                         voice.formant, voice.pitch, voice.range, voice.length));
+  bench.Run({"praat_nogui", "--no-pref-files", "--run", bench / "voice.praat"});
+  Audio audio = bench.Load("voice.wav");
+  audio.Trim();
+  return audio;
+}
+
+Audio Say(const Speech& speech, const Limits& limits) {
+  const Workbench bench;
+  Voice voice = speech.voice;
+  const double natural = Synthesise(bench, speech, speech.text) * voice.length;
+  // Stretching is not exact, so aim a little short.
+  const double silence = kLeadIn + kLeadOut + speech.silenceAfter;
+  const double wanted = std::min(std::max(natural, limits.min - silence), (limits.max - silence) * 0.97);
+  voice.length *= std::clamp(wanted / natural, kQuickest, kSlowest);
+  return Revoice(bench, voice);
+}
+
+/// Read as a sentence, "ha ha ha" is no laugh. Each word becomes a short burst instead, lower and softer than the last.
+Audio Laugh(const Speech& speech) {
+  constexpr double kBurst = 0.17;
+  constexpr double kGap = 0.045;
+  const Workbench bench;
+  const std::vector<std::string> words = SplitWords(speech.text);
+  Audio laugh;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const double progress = static_cast<double>(i) / static_cast<double>(words.size());
+    Voice voice = speech.voice;
+    voice.pitch *= 1.6 - 0.55 * progress;
+    voice.length *= kBurst * (i + 1 == words.size() ? 1.7 : 1) / Synthesise(bench, speech, words[i]);
+    laugh.Add(Revoice(bench, voice), laugh.Seconds() + kGap, -5 * progress);
+  }
+  return laugh;
+}
+
+}  // namespace
+
+Audio Speak(const Speech& speech, const Limits& limits) {
+  Audio audio;
+  audio.Add(speech.laugh ? Laugh(speech) : Say(speech, limits), kLeadIn);
+  const double seconds = audio.Seconds() + kLeadOut + speech.silenceAfter;
+  audio.Resize(std::clamp(limits.min + 0.01, seconds, seconds + kLongestPadding));
+  return audio;
+}
+
+std::string PlainPunctuation(std::string text) {
+  constexpr std::pair<std::string_view, std::string_view> kPlain[] = {
+      {" —", ","}, {" –", ","}, {"—", ", "}, {"–", ", "}, {"…", "."}, {"’", "'"},
+      {"«", ""},   {"»", ""},   {"„", ""},   {"“", ""},   {"”", ""}};
+  for (const auto& [fancy, plain] : kPlain) {
+    for (size_t at = text.find(fancy); at != std::string::npos; at = text.find(fancy, at)) {
+      text.replace(at, fancy.size(), plain);
+    }
+  }
+  return text;
+}
+
+}  // namespace record
