@@ -65,5 +65,5 @@ class Engine {
   bool paused_ = false;
   bool focused_ = true;
   bool quitRequested_ = false;
-  Services services_;  // Last, so that services can still reach the platform while they end.
+  Services services_;
 };

@@ -8,6 +8,11 @@ Services::Services() {
 }
 
 Services::~Services() {
+  EndAll();
+  current_ = nullptr;
+}
+
+void Services::EndAll() {
   // Youngest first: a service may use those that it asked for while it was being made.
   while (!owned_.empty()) {
     const Owner last = std::move(owned_.back());
@@ -16,7 +21,6 @@ Services::~Services() {
       if (service == last.get()) service = nullptr;
     }
   }
-  current_ = nullptr;
 }
 
 std::size_t Services::NewIndex() {

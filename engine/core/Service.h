@@ -11,6 +11,8 @@ class Services {
   Services(const Services&) = delete;
   Services& operator=(const Services&) = delete;
 
+  void EndAll();
+
   template <class T>
   static T& Get() {
     static const std::size_t kIndex = NewIndex();

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/audio/SoundDevice.h"
+#include "engine/scene/Object.h"
+
+/// A clip is written as its path beneath `content/resources/`, such as `Sounds/NonLanguage/splash`.
+DECLARE_CODEC(ClipRef);
+
+/// Plays one clip at a time. The engine's unscaled clock moves it on, so it takes its length even when nothing can be
+/// heard. It stops when it is disabled. Awaiting it waits until it has ended or been stopped.
+class AudioSource : public Component {
+ public:
+  static void Describe(Schema<AudioSource>& schema);
+
+  const ClipRef& clip() const { return clip_; }
+  /// Stops what is playing.
+  void SetClip(ClipRef clip);
+
+  /// Goes on after a pause; otherwise plays from the start, or from a position set while it was stopped.
+  void Play();
+  void Play(ClipRef clip);
+  void Pause();
+  /// Goes on if it is paused.
+  void Resume();
+  void Stop();
+
+  /// False while it is paused; a pause of the listener does not count.
+  bool playing() const { return state_ == State::Playing; }
+  bool paused() const { return state_ == State::Paused; }
+  /// In seconds of the clip; 0 again once it has ended.
+  float position() const { return static_cast<float>(position_); }
+  void SetPosition(float seconds);
+
+  auto operator co_await() const {
+    return Until([self = Handle<const AudioSource>(this)] { return !self || self->state_ == State::Stopped; });
+  }
+
+  float volume = 1;
+  float pitch = 1;
+  bool mute = false;
+  bool loop = false;
+  bool ignoreListenerPause = false;
+  bool playOnEnable = false;
+
+ private:
+  friend class Listener;
+
+  enum class State { Stopped, Playing, Paused };
+
+  void OnCreate() override;
+  void OnEnable() override;
+  void OnDisable() override { Stop(); }
+
+  bool Frozen() const;
+  void Advance();
+
+  ClipRef clip_;
+  State state_ = State::Stopped;
+  double position_ = 0;
+  std::uint64_t channel_ = 0;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/graphics/Painter.h"
+
+class Camera;
+class Drawable;
+
+/// Draws a frame: what each camera sees, in order.
+class Renderer {
+ public:
+  Renderer();
+
+  void DrawFrame(Pixels size, bool offScreen);
+
+ private:
+  struct Entry {
+    Drawable* drawable;
+    int sortingLayer;
+    int order;
+    float nearness;
+    int placeInTree;
+  };
+
+  void GatherCameras();
+  void GatherDrawables();
+  void DrawView(const Camera& camera, Pixels size);
+
+  GraphicsDevice& device_;
+  Painter painter_;
+  std::vector<const Camera*> cameras_;
+  std::vector<Entry> entries_;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/graphics/Drawable.h"
+#include "engine/graphics/Picture.h"
+
+/// Draws a sprite where its object is. Scene data adds one with the keys `sprite` and `picture`.
+class SpriteRenderer : public Drawable {
+ public:
+  static void Describe(Schema<SpriteRenderer>& schema);
+
+  Rect Bounds() const override;
+  void Draw(Painter& painter) override;
+
+  SpriteRef sprite;
+  bool flipX = false;
+  bool flipY = false;
+
+ private:
+  Affine Placement() const;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "engine/graphics/GraphicsDevice.h"
+
+/// Pixels on the graphics device. They get there when first drawn, so a run that draws nothing decodes nothing.
+class Texture {
+ public:
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  virtual ~Texture();
+
+  /// Brings the device up to date.
+  virtual TextureId Prepare() = 0;
+
+  /// Frees the device's copies of all baked pictures; those still in use come back when next drawn.
+  static void ReleaseFileTextures();
+
+ protected:
+  Texture();
+
+  void Release();
+
+  GraphicsDevice& device_;
+  TextureId id_ = 0;
+};
+
+/// A page of a baked picture.
+class FileTexture : public Texture {
+ public:
+  explicit FileTexture(std::string path) : path_(std::move(path)) {}
+
+  TextureId Prepare() override;
+
+ private:
+  std::string path_;
+};

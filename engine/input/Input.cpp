@@ -1,0 +1,107 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+
+#include "engine/core/Service.h"
+#include "engine/graphics/Screen.h"
+
+namespace {
+
+struct InputState {
+  std::vector<PointerEvent> pointerQueue;
+  std::vector<KeyEvent> keyQueue;
+  std::vector<Touch> touches;
+  std::optional<int> pointerFinger;
+  Vec2 pointerPosition;
+  std::vector<KeyEvent> keyChanges;
+  std::set<std::string, std::less<>> heldKeys;
+  Event<const PointerEvent&> pointerFed;
+  Event<const KeyEvent&> keyFed;
+};
+
+InputState& State() { return Service<InputState>(); }
+
+Touch* FindTouch(std::optional<int> finger) {
+  const auto found = std::ranges::find(State().touches, finger, &Touch::finger);
+  return found != State().touches.end() ? &*found : nullptr;
+}
+
+/// False when the event has to wait for the next frame.
+bool Apply(const PointerEvent& event) {
+  InputState& state = State();
+  const Vec2 point(event.position.x, static_cast<float>(Screen::Size().y) - event.position.y);
+  Touch* touch = FindTouch(event.finger);
+  if (touch != nullptr) {
+    if (touch->phase == TouchPhase::Began || touch->phase == TouchPhase::Ended) return false;
+    // A last move and the release are seen apart, so that a dragged thing is dropped where the finger was lifted.
+    if (event.phase == PointerPhase::Up && touch->phase == TouchPhase::Moved) return false;
+    touch->movement += point - std::exchange(touch->position, point);
+    touch->phase = event.phase == PointerPhase::Up ? TouchPhase::Ended : TouchPhase::Moved;
+  } else if (event.phase == PointerPhase::Down) {
+    state.touches.push_back({event.finger, TouchPhase::Began, point, {}});
+    state.pointerFinger = event.finger;
+  }
+  if (state.pointerFinger.value_or(event.finger) == event.finger) state.pointerPosition = point;
+  return true;
+}
+
+bool Apply(const KeyEvent& event) {
+  InputState& state = State();
+  if (std::ranges::count(state.keyChanges, event.name, &KeyEvent::name) > 0) return false;
+  const bool changed = event.down ? state.heldKeys.insert(event.name).second : state.heldKeys.erase(event.name) > 0;
+  if (changed) state.keyChanges.push_back(event);
+  return true;
+}
+
+template <class Events>
+void ApplyQueue(Events& queue) {
+  queue.erase(queue.begin(), std::ranges::find_if_not(queue, [](const auto& event) { return Apply(event); }));
+}
+
+std::optional<TouchPhase> PointerState() {
+  const Touch* touch = FindTouch(State().pointerFinger);
+  return touch != nullptr ? std::optional(touch->phase) : std::nullopt;
+}
+
+bool KeyChanged(std::string_view name, bool down) {
+  return std::ranges::any_of(State().keyChanges,
+                             [&](const KeyEvent& change) { return change.name == name && change.down == down; });
+}
+
+}  // namespace
+
+void Input::Feed(const PointerEvent& event) {
+  State().pointerQueue.push_back(event);
+  State().pointerFed.Raise(event);
+}
+
+void Input::Feed(const KeyEvent& event) {
+  State().keyQueue.push_back(event);
+  State().keyFed.Raise(event);
+}
+
+Event<const PointerEvent&>& Input::PointerFed() { return State().pointerFed; }
+Event<const KeyEvent&>& Input::KeyFed() { return State().keyFed; }
+
+void Input::BeginFrame() {
+  InputState& state = State();
+  std::erase_if(state.touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
+  for (Touch& touch : state.touches) touch = {touch.finger, TouchPhase::Stationary, touch.position, {}};
+  if (FindTouch(state.pointerFinger) == nullptr) state.pointerFinger.reset();
+  state.keyChanges.clear();
+  ApplyQueue(state.pointerQueue);
+  ApplyQueue(state.keyQueue);
+}
+
+std::span<const Touch> Input::Touches() { return State().touches; }
+bool Input::PointerWentDown() { return PointerState() == TouchPhase::Began; }
+bool Input::PointerHeld() { return PointerState().value_or(TouchPhase::Ended) != TouchPhase::Ended; }
+bool Input::PointerWentUp() { return PointerState() == TouchPhase::Ended; }
+Vec2 Input::PointerPosition() { return State().pointerPosition; }
+
+bool Input::KeyWentDown(std::string_view name) { return KeyChanged(name, true); }
+bool Input::KeyHeld(std::string_view name) { return State().heldKeys.contains(name); }
+bool Input::KeyWentUp(std::string_view name) { return KeyChanged(name, false); }
+std::span<const KeyEvent> Input::KeyChanges() { return State().keyChanges; }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/resources/Data.h"
+
+/// The game's content folders seen as one. Paths are relative to them, and none can lead out of them.
+class Content {
+ public:
+  static bool Exists(const std::string& path);
+  static std::optional<std::string> Read(const std::string& path);
+  /// The files in and beneath a folder, sorted, each with its whole path.
+  static std::vector<std::string> List(const std::string& folder);
+  /// A YAML file, parsed once. Throws a `DataError` if it is absent or malformed.
+  static Data Yaml(const std::string& path);
+
+  /// Lets a folder (of downloaded data, say) supply the files that the others lack.
+  static void AddFolder(const std::string& folder);
+};
+
+/// "a/b/name.ext" gives "name".
+std::string FileStem(std::string_view path);

@@ -1,0 +1,163 @@
+#include "engine/resources/Data.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include <fmt/format.h>
+#include <yaml-cpp/yaml.h>
+
+struct Data::Node {
+  enum class Kind { Null, Text, List, Map };
+
+  Kind kind = Kind::Null;
+  std::shared_ptr<const std::string> file;
+  int line = 1;
+  std::string text;
+  std::vector<Data> items;
+  std::vector<Entry> entries;
+};
+
+class Data::Parser {
+ public:
+  explicit Parser(const std::string& file) : file_(std::make_shared<std::string>(file)) {}
+
+  /// An empty value has no place of its own, so it is given `line`, its key's.
+  Data Convert(const YAML::Node& yaml, int line, int depth) const {
+    Node node{.file = file_, .line = yaml.IsNull() ? line : yaml.Mark().line + 1};
+    if (depth > kDeepest) Data(node).Fail("nested too deeply");
+    if (yaml.IsScalar()) {
+      node.kind = Node::Kind::Text;
+      node.text = yaml.Scalar();
+    } else if (yaml.IsSequence()) {
+      node.kind = Node::Kind::List;
+      for (const YAML::Node& item : yaml) node.items.push_back(Convert(item, node.line, depth + 1));
+    } else if (yaml.IsMap()) {
+      node.kind = Node::Kind::Map;
+      for (const auto& pair : yaml) AddEntry(node, pair.first, pair.second, depth + 1);
+    }
+    return Data(std::move(node));
+  }
+
+ private:
+  static constexpr int kDeepest = 64;  // An alias can contain itself.
+
+  void AddEntry(Node& map, const YAML::Node& yamlKey, const YAML::Node& value, int depth) const {
+    const Data key = Convert(yamlKey, map.line, depth);
+    const std::string& name = key.text();
+    for (const Entry& earlier : map.entries) {
+      if (earlier.key.text() == name) key.Fail(fmt::format("'{}' is written twice", name));
+    }
+    map.entries.push_back({key, Convert(value, key.node_->line, depth)});
+  }
+
+  std::shared_ptr<const std::string> file_;
+};
+
+namespace {
+
+template <class Number>
+Number ReadNumber(const Data& data, std::string_view expected) {
+  if (!data.isText()) data.Fail(fmt::format("expected {}", expected));
+  const std::string& text = data.text();
+  Number number{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) {
+    data.Fail(fmt::format("expected {}, not '{}'", expected, text));
+  }
+  return number;
+}
+
+}  // namespace
+
+Data::Data(Node node) : node_(std::make_shared<Node>(std::move(node))) {}
+
+Data Data::Parse(const std::string& yaml, const std::string& file) {
+  try {
+    return Parser(file).Convert(YAML::Load(yaml), 1, 0);
+  } catch (const YAML::Exception& error) {
+    throw DataError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));
+  }
+}
+
+Data::operator bool() const { return node_ && node_->kind != Node::Kind::Null; }
+bool Data::isText() const { return node_ && node_->kind == Node::Kind::Text; }
+bool Data::isList() const { return node_ && node_->kind == Node::Kind::List; }
+bool Data::isMap() const { return node_ && node_->kind == Node::Kind::Map; }
+
+const std::string& Data::text() const {
+  if (!isText()) Fail("expected a single value");
+  return node_->text;
+}
+
+float Data::number() const { return ReadNumber<float>(*this, "a number"); }
+int Data::integer() const { return ReadNumber<int>(*this, "a whole number"); }
+
+bool Data::flag() const {
+  if (text() != "true" && text() != "false") Fail(fmt::format("expected true or false, not '{}'", text()));
+  return text() == "true";
+}
+
+std::span<const Data> Data::items() const {
+  if (!*this) return {};
+  return isList() ? std::span<const Data>(node_->items) : std::span(this, 1);
+}
+
+std::span<const Data::Entry> Data::entries() const {
+  if (!*this) return {};
+  if (!isMap()) Fail("expected a map, such as {key: value}");
+  return node_->entries;
+}
+
+Data Data::operator[](std::string_view key) const {
+  for (const Entry& entry : entries()) {
+    if (entry.key.text() == key) return entry.value;
+  }
+  // An absent value is blamed on the map that lacks it.
+  return node_ ? Data(Node{.file = node_->file, .line = node_->line, .text = std::string(key)}) : Data();
+}
+
+void Data::AllowOnly(std::initializer_list<std::string_view> keys) const {
+  for (const Entry& entry : entries()) {
+    if (std::ranges::find(keys, entry.key.text()) == keys.end()) {
+      entry.key.Fail(fmt::format("unknown key '{}' (known: {})", entry.key.text(), fmt::join(keys, ", ")));
+    }
+  }
+}
+
+Data Data::Merged(const Data& changes) const {
+  if (!isMap() || !changes.isMap()) return changes;
+  std::vector<Entry> merged = node_->entries;
+  for (const Entry& change : changes.entries()) {
+    const auto same = std::ranges::find(merged, change.key.text(), [](const Entry& entry) { return entry.key.text(); });
+    if (same == merged.end()) {
+      merged.push_back(change);
+    } else if (change.value) {
+      same->value = same->value.Merged(change.value);
+    } else {
+      merged.erase(same);
+    }
+  }
+  return changes.WithEntries(std::move(merged));
+}
+
+Data Data::WithEntries(std::vector<Entry> entries) const {
+  if (!node_) return {};
+  return Data(Node{.kind = Node::Kind::Map, .file = node_->file, .line = node_->line, .entries = std::move(entries)});
+}
+
+Data Data::WithText(std::string_view text) const {
+  if (!node_) return {};
+  return Data(Node{.kind = Node::Kind::Text, .file = node_->file, .line = node_->line, .text = std::string(text)});
+}
+
+const std::string& Data::file() const {
+  static const std::string kNowhere = "(nowhere)";
+  return node_ ? *node_->file : kNowhere;
+}
+
+void Data::Fail(std::string_view what) const {
+  const bool absent = node_ && !*this && !node_->text.empty();
+  const std::string lack = absent ? fmt::format("'{}' is missing: ", node_->text) : "";
+  throw DataError(fmt::format("{}:{}: {}{}", file(), node_ ? node_->line : 0, lack, what));
+}

@@ -1,0 +1,143 @@
+#include "engine/scene/Blueprint.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "engine/resources/Content.h"
+#include "engine/scene/TreeSearch.h"
+
+namespace {
+
+bool ReadFacesLeft(const Data& facing) {
+  if (facing.text() != "left" && facing.text() != "right") facing.Fail("expected left or right");
+  return facing.text() == "left";
+}
+
+int ReadLayer(const Data& layer) {
+  if (layer.integer() < 0 || layer.integer() > 31) layer.Fail("a layer is from 0 to 31");
+  return layer.integer();
+}
+
+Vec3 ReadAngles(const Data& turn) { return turn.isList() ? ReadAs<Vec3>(turn) : Vec3(0, 0, turn.number()); }
+
+}  // namespace
+
+void Blueprint::ApplyFile(const std::string& file) { ApplyFile(file, {}); }
+
+void Blueprint::Apply(const Data& description) {
+  Work work;
+  Apply(description, work);
+}
+
+void Blueprint::ApplyFile(const std::string& file, std::vector<std::string> openFiles) {
+  Work work{.openFiles = std::move(openFiles)};
+  work.openFiles.push_back(file);
+  files.push_back(file);
+  Apply(Content::Yaml(file), work);
+  // Last, so that an object can name a parent that is written below it.
+  for (const Move& move : work.moves) move.object->MoveBeneath(Resolve(move.parent), move.parent);
+}
+
+void Blueprint::Apply(const Data& description, Work& work) {
+  // Whatever their place in the file, these two come first: the other keys change what they bring.
+  const Data templates = description["use"];
+  for (const Data& name : templates.items()) Use(name, work);
+  if (const Data picture = description["picture"]) AddPicture(picture);
+  for (const auto& [key, value] : description.entries()) {
+    if (key.text() != "use" && key.text() != "picture") ApplyKey(key, value, work);
+  }
+}
+
+void Blueprint::ApplyKey(const Data& key, const Data& value, Work& work) {
+  const std::string& word = key.text();
+  // clang-format off
+  if (word == "objects") ApplyObjects(value, work);
+  else if (word == "parent") work.moves.push_back({this, value});
+  else if (word == "sprite") sprite = ReadAs<SpriteRef>(value);
+  else if (word == "at") Codec<Vec3>::Read(position, value, NoScope());
+  else if (word == "turn") angles = ReadAngles(value);
+  else if (word == "scale") Codec<Vec3>::Read(scale, value, NoScope());
+  else if (word == "facing") facesLeft = ReadFacesLeft(value);
+  else if (word == "order") order = value.integer();
+  else if (word == "sortingLayer") sortingLayer = value;
+  else if (word == "color") color = value;
+  else if (word == "active") active = value.flag();
+  else if (word == "tag") tag = value.text();
+  else if (word == "layer") layer = ReadLayer(value);
+  else SetComponent(key, value);
+  // clang-format on
+}
+
+void Blueprint::Use(const Data& name, const Work& work) {
+  const std::string file = name.text() + ".yaml";
+  if (!Content::Exists(file)) name.Fail(fmt::format("no template '{}'", name.text()));
+  if (std::ranges::find(work.openFiles, file) != work.openFiles.end()) {
+    name.Fail(fmt::format("'{}' uses itself", name.text()));
+  }
+  ApplyFile(file, work.openFiles);
+}
+
+void Blueprint::AddPicture(const Data& name) {
+  const Picture* picture = Picture::Find(name.text());
+  if (picture == nullptr) name.Fail(fmt::format("no picture '{}'", name.text()));
+  std::vector<Blueprint*> made;
+  for (const Picture::Piece& piece : picture->pieces) {
+    Blueprint& object = made.empty() ? *this : made[piece.parent]->AddChild(piece.name);
+    if (piece.sprite) object.sprite = piece.sprite;
+    if (!made.empty()) {
+      object.position = {piece.pivot - picture->pieces[piece.parent].pivot, 0};
+      object.active = !piece.hidden;
+    }
+    made.push_back(&object);
+  }
+}
+
+void Blueprint::SetComponent(const Data& name, const Data& fields) {
+  const auto same = std::ranges::find(components, name.text(), [](const auto& entry) { return entry.key.text(); });
+  if (same == components.end()) {
+    if (!fields) name.Fail(fmt::format("there is no '{}' to remove; one without fields is written {{}}", name.text()));
+    components.push_back({name, fields});
+  } else if (fields) {
+    same->value = same->value.Merged(fields);
+  } else {
+    components.erase(same);
+  }
+}
+
+void Blueprint::ApplyObjects(const Data& objects, Work& work) {
+  for (const auto& [path, description] : objects.entries()) {
+    if (!description) path.Fail("an object without keys is written {}; to hide one, say active: false");
+    FindOrAdd(path).Apply(description, work);
+  }
+}
+
+Blueprint& Blueprint::FindOrAdd(const Data& path) {
+  if (path.text().find('/') != std::string::npos) return Resolve(path);
+  const auto same = std::ranges::find(children, path.text(), &Blueprint::name_);
+  return same != children.end() ? **same : AddChild(path.text());
+}
+
+Blueprint& Blueprint::Resolve(const Data& path) {
+  std::string_view text = path.text();
+  if (text.starts_with("./")) text.remove_prefix(2);
+  return OnlyMatch(FindByPath(*this, text, [](Blueprint& object) -> auto& { return object.children; }), path);
+}
+
+Blueprint& Blueprint::AddChild(std::string name) {
+  Blueprint& child = *children.emplace_back(std::make_unique<Blueprint>(std::move(name)));
+  child.parent_ = this;
+  return child;
+}
+
+void Blueprint::MoveBeneath(Blueprint& parent, const Data& blame) {
+  for (const Blueprint* above = &parent; above != nullptr; above = above->parent_) {
+    if (above == this) blame.Fail(fmt::format("'{}' would be beneath itself", name_));
+  }
+  auto& siblings = parent_->children;
+  const auto place = std::ranges::find(siblings, this, &std::unique_ptr<Blueprint>::get);
+  std::unique_ptr<Blueprint> self = std::move(*place);
+  siblings.erase(place);
+  parent.children.push_back(std::move(self));
+  parent_ = &parent;
+}

@@ -1,0 +1,214 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <deque>
+
+#include "engine/core/Service.h"
+#include "engine/graphics/Texture.h"
+#include "engine/resources/Content.h"
+#include "engine/scene/Builder.h"
+#include "engine/scene/Reaper.h"
+
+namespace {
+
+constexpr float kProgressWhenBuilt = 0.9F;
+constexpr const char* kEverySceneBeginsWith = "objects: {Camera: {at: [0, 0, -10], tag: MainCamera, Camera: {}}}";
+
+struct Job {
+  std::shared_ptr<SceneLoad> status = std::make_shared<SceneLoad>();
+  std::string name;
+  std::string file;  ///< Empty for an unload.
+  LoadMode mode = LoadMode::Replace;
+  std::unique_ptr<Scene> built;
+};
+
+struct WorldState {
+  WorldState() {
+    scenes.push_back(std::make_unique<Scene>("(lasting)"));
+    active = scenes.emplace_back(std::make_unique<Scene>("")).get();
+  }
+
+  std::vector<std::unique_ptr<Scene>> scenes;
+  Scene* active;
+  std::deque<Job> jobs;
+  std::vector<std::string> files;
+  Event<const std::string&> activeSceneChanged;
+};
+
+WorldState& State() { return Service<WorldState>(); }
+
+void ListSceneFiles() {
+  State().files = Content::List("scenes");
+  std::erase_if(State().files, [](const std::string& file) { return !file.ends_with(".yaml"); });
+}
+
+/// Empty if there is none.
+std::string FileOf(std::string_view name) {
+  const auto named = [&](const std::string& file) { return EqualIgnoringCase(FileStem(file), name); };
+  const std::vector<std::string>& files = State().files;
+  if (std::ranges::none_of(files, named)) ListSceneFiles();
+  const auto found = std::ranges::find_if(files, named);
+  return found != files.end() ? *found : "";
+}
+
+std::unique_ptr<Scene> BuildScene(const std::string& file) {
+  Blueprint blueprint(FileStem(file));
+  blueprint.Apply(Data::Parse(kEverySceneBeginsWith, file));
+  blueprint.ApplyFile(file);
+  if (!blueprint.components.empty()) {
+    const Data& name = blueprint.components.front().key;
+    name.Fail("'" + name.text() + "' cannot stand at the top of a scene; components belong to its objects");
+  }
+  auto scene = std::make_unique<Scene>(blueprint.name());
+  Builder::Build(blueprint, scene->root());
+  return scene;
+}
+
+void Close(Scene& scene) {
+  // The last notices may leave new objects behind.
+  while (scene.root().childCount() > 0) {
+    for (const Handle<Object>& root : scene.root().Children()) root->Destroy();
+    Service<Reaper>().Reap();
+  }
+}
+
+void Forget(const Scene& scene) {
+  std::erase_if(State().scenes, [&](const auto& open) { return open.get() == &scene; });
+}
+
+void CloseAllScenes() {
+  auto& scenes = State().scenes;
+  for (std::size_t index = 1; index < scenes.size(); ++index) {
+    if (scenes[index].get() != State().active) Close(*scenes[index]);
+  }
+  Close(*State().active);
+  scenes.resize(1);
+  Texture::ReleaseFileTextures();
+}
+
+void Open(std::unique_ptr<Scene> built, LoadMode mode) {
+  if (mode == LoadMode::Replace) CloseAllScenes();
+  Scene& scene = *State().scenes.emplace_back(std::move(built));
+  if (mode == LoadMode::Replace) State().active = &scene;
+  Builder::BringToLife(scene.root());
+  if (mode == LoadMode::Replace) State().activeSceneChanged.Raise(scene.name());
+}
+
+void UnloadNow(std::string_view name) {
+  Scene* scene = World::FindScene(name);
+  const auto& scenes = State().scenes;
+  if (scene == nullptr || scenes.size() <= 2) return;
+  if (State().active == scene) World::SetActiveScene(*scenes[scenes[1].get() == scene ? 2 : 1]);
+  Close(*scene);
+  Forget(*scene);
+}
+
+/// Answers whether the job is over.
+bool Advance(Job& job) {
+  if (job.file.empty()) {
+    UnloadNow(job.name);
+  } else if (!job.built) {
+    Guard([&] { job.built = BuildScene(job.file); });
+    job.status->failed = !job.built;
+    job.status->progress = kProgressWhenBuilt;
+    return job.status->failed;
+  } else if (job.status->allowActivation) {
+    Open(std::move(job.built), job.mode);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+Scene& World::ActiveScene() { return *State().active; }
+Scene& World::LastingScene() { return *State().scenes.front(); }
+Event<const std::string&>& World::ActiveSceneChanged() { return State().activeSceneChanged; }
+std::span<const std::unique_ptr<Scene>> World::Scenes() { return State().scenes; }
+
+Scene* World::FindScene(std::string_view name) {
+  for (const auto& scene : Scenes().subspan(1)) {
+    if (EqualIgnoringCase(scene->name(), name)) return scene.get();
+  }
+  return nullptr;
+}
+
+void World::SetActiveScene(Scene& scene) {
+  if (std::exchange(State().active, &scene) != &scene) State().activeSceneChanged.Raise(scene.name());
+}
+
+bool World::HasSceneFile(std::string_view name) { return !FileOf(name).empty(); }
+
+std::vector<std::string> World::SceneNames() {
+  ListSceneFiles();
+  std::vector<std::string> names;
+  for (const std::string& file : State().files) names.push_back(FileStem(file));
+  std::ranges::sort(names);
+  return names;
+}
+
+std::shared_ptr<SceneLoad> World::Load(std::string_view name, LoadMode mode) {
+  std::string file = FileOf(name);
+  if (file.empty()) return nullptr;
+  return State().jobs.emplace_back(Job{.file = std::move(file), .mode = mode}).status;
+}
+
+std::shared_ptr<SceneLoad> World::Unload(std::string_view name) {
+  if (FindScene(name) == nullptr || Scenes().size() <= 2) return nullptr;
+  return State().jobs.emplace_back(Job{.name = std::string(name)}).status;
+}
+
+Scene& World::CreateEmptyScene(std::string name) {
+  return *State().scenes.emplace_back(std::make_unique<Scene>(std::move(name)));
+}
+
+void World::AdvanceLoading() {
+  auto& jobs = State().jobs;
+  if (jobs.empty()) return;
+  if (Job& job = jobs.front(); Advance(job)) {
+    job.status->progress = 1;
+    job.status->done = true;
+    jobs.pop_front();
+  }
+}
+
+Handle<Object> World::Create(std::string name) { return ActiveScene().root().AddChild(std::move(name)); }
+
+Handle<Object> World::Find(std::string_view path, Inactive inactive) {
+  const std::size_t slash = path.find('/');
+  Handle<Object> best;
+  const auto depth = [](const Object& object) { return std::ranges::count(object.Path(), '/'); };
+  for (const auto& scene : Scenes()) {
+    scene->root().Visit(inactive, [&](Object& object) {
+      if (object.name() != path.substr(0, slash) || &object == &scene->root()) return;
+      const Handle<Object> match = slash == std::string_view::npos ? object : object.Find(path.substr(slash + 1));
+      const bool wanted = match && (inactive == Inactive::Include || match->active());
+      if (wanted && (!best || depth(*match) < depth(*best))) best = match;
+    });
+  }
+  return best;
+}
+
+std::vector<Handle<Object>> World::FindTagged(std::string_view tag) {
+  std::vector<Handle<Object>> tagged;
+  for (const auto& scene : Scenes()) {
+    scene->root().Visit(Inactive::Skip, [&](Object& object) {
+      if (object.tag() == tag) tagged.emplace_back(object);
+    });
+  }
+  return tagged;
+}
+
+int World::CountObjects() {
+  int count = 0;
+  for (const auto& scene : Scenes()) {
+    scene->root().Visit(Inactive::Include, [&](const Object& object) { count += &object != &scene->root() ? 1 : 0; });
+  }
+  return count;
+}
+
+void World::Clear() {
+  State().jobs.clear();
+  for (const auto& scene : State().scenes) *scene = Scene("");
+}
