@@ -26,7 +26,8 @@ class GraphReader {
     // All names first, since an exit may lead to a state that is written below it.
     for (const Graph::Clip& clip : graph_.clips) AddState(layer, clip.name);
     for (const auto& [name, state] : states.entries()) AddState(layer, name.text());
-    for (const auto& [name, state] : states.entries()) ReadState(layer, layer.states[StateOf(layer, name)], state, states);
+    for (const auto& [name, state] : states.entries())
+      ReadState(layer, layer.states[StateOf(layer, name)], state, states);
     layer.anyExits = ReadExits(layer, data["any"]);
     if (data["default"]) layer.defaultState = StateOf(layer, data["default"]);
   }

@@ -15,7 +15,8 @@ double Passes(double time, float length) { return std::floor((time + 1e-5) / len
 }  // namespace
 
 void Animator::Describe(Schema<Animator>& schema) {
-  schema.CreateOrder(-1000)  // Scripts talk to their animators as they are created.
+  schema
+      .CreateOrder(-1000)  // Scripts talk to their animators as they are created.
       .Field("speed", &Animator::speed)
       .Field("unscaled", &Animator::unscaled)
       .Field("blend", &Animator::blend_)
@@ -116,8 +117,8 @@ StateInfo Animator::Info(int layer, const Playhead& playhead) const {
 }
 
 bool Animator::HasState(std::string_view name) const {
-  return std::ranges::any_of(graph_.layers,
-                             [&](const Graph::Layer& layer) { return Graph::Find(layer.states, name) != Graph::kNone; });
+  return std::ranges::any_of(
+      graph_.layers, [&](const Graph::Layer& layer) { return Graph::Find(layer.states, name) != Graph::kNone; });
 }
 
 float Animator::ClipLength(std::string_view name) const {
@@ -161,7 +162,8 @@ void Animator::Update() {
 void Animator::ChooseState(int layer) {
   Lane& lane = lanes_[layer];
   if (const std::optional<Request> request = std::exchange(lane.request, std::nullopt)) {
-    const bool same = request->state == lane.now.state && request->options.loop.value_or(lane.now.loop) == lane.now.loop;
+    const bool same =
+        request->state == lane.now.state && request->options.loop.value_or(lane.now.loop) == lane.now.loop;
     const bool underWay = same && (lane.now.loop || !HasPlayedOnce(layer));
     if (!underWay || request->options.at) return Enter(layer, *request);
   }

@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <typeinfo>
+#include <utility>
 
 /// Tells whether a `Tracked` thing still exists.
 class Lifetime {

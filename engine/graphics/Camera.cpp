@@ -17,7 +17,8 @@ void Codec<LayerMask>::Read(LayerMask& value, const Data& data, const Scope&) {
 }
 
 void Camera::Describe(Schema<Camera>& schema) {
-  schema.CreateOrder(-1000)  // Others ask for the main camera as they are created.
+  schema
+      .CreateOrder(-1000)  // Others ask for the main camera as they are created.
       .Field("size", &Camera::size)
       .Field("depth", &Camera::depth)
       .Field("layers", &Camera::layers)

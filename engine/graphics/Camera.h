@@ -27,7 +27,7 @@ class Camera : public Component {
   Rect View() const;
   Affine ToPixels(Pixels frame) const;
 
-  float size = 5;  ///< Half the view's height.
+  float size = 5;   ///< Half the view's height.
   float depth = 0;  ///< A deeper camera draws later, over the others.
   LayerMask layers;
   Color background{0.43F, 0.78F, 0.95F};  ///< Counts for the camera that draws first.

@@ -24,6 +24,7 @@ bool Sees(const Camera& camera, const Object& top) {
 
 void VisibilitySensor::OnLateUpdate() {
   bool seen = false;
-  Service<Roster<Camera>>().ForEach([&](const Camera& camera) { seen = seen || (camera.live() && Sees(camera, object())); });
+  Service<Roster<Camera>>().ForEach(
+      [&](const Camera& camera) { seen = seen || (camera.live() && Sees(camera, object())); });
   if (std::exchange(visible_, seen) != seen) (seen ? becameVisible : becameInvisible).Raise();
 }

@@ -50,9 +50,9 @@ void Redirect(T& value, const Copies& copies) {
 }
 
 /// Declares the codec of a type that holds no handles; its `Read` is defined in a source file.
-#define DECLARE_CODEC(Type)                                               \
-  template <>                                                             \
-  struct Codec<Type> {                                                    \
+#define DECLARE_CODEC(Type)                                              \
+  template <>                                                            \
+  struct Codec<Type> {                                                   \
     static void Read(Type& value, const Data& data, const Scope& scope); \
   }
 

@@ -7,9 +7,7 @@
 #include "engine/scene/Object.h"
 #include "engine/scene/Reaper.h"
 
-void Component::Describe(Schema<Component>& schema) {
-  schema.Field("enabled", &Component::enabled_);
-}
+void Component::Describe(Schema<Component>& schema) { schema.Field("enabled", &Component::enabled_); }
 
 void Component::SetEnabled(bool enabled) {
   enabled_ = enabled;

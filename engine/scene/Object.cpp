@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Service.h"
 #include "engine/scene/Reaper.h"
 #include "engine/scene/TreeSearch.h"
 #include "engine/scene/World.h"

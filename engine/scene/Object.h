@@ -127,10 +127,10 @@ class Object final : public Tracked {
 
   Vec3 localPosition() const { return position_; }
   void SetLocalPosition(Vec3 position);
-  void SetLocalPosition(Vec2 position) { SetLocalPosition({position, position_.z}); }
+  void SetLocalPosition(Vec2 position) { SetLocalPosition(Vec3(position, position_.z)); }
   Vec3 position() const { return toWorld().origin; }
   void SetPosition(Vec3 position);
-  void SetPosition(Vec2 position) { SetPosition({position, this->position().z}); }
+  void SetPosition(Vec2 position) { SetPosition(Vec3(position, this->position().z)); }
   void SetX(float x) { SetPosition({x, position().y}); }
   void SetY(float y) { SetPosition({position().x, y}); }
   /// Along the world's axes.
@@ -146,7 +146,7 @@ class Object final : public Tracked {
 
   Vec3 localScale() const { return scale_; }
   void SetLocalScale(Vec3 scale);
-  void SetLocalScale(Vec2 scale) { SetLocalScale({scale, scale_.z}); }
+  void SetLocalScale(Vec2 scale) { SetLocalScale(Vec3(scale, scale_.z)); }
   void SetLocalScale(float scale) { SetLocalScale(Vec3(scale)); }
   /// Its own scale times its ancestors'.
   Vec3 scale() const;

@@ -1,0 +1,159 @@
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/resources/Content.h"
+#include "engine/scene/Action.h"
+#include "engine/scene/Template.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+enum class Flavour { Apple, Plum };
+
+struct Slice {
+  static void Describe(Schema<Slice>& schema) { schema.Field("plate", &Slice::plate).Field("size", &Slice::size); }
+
+  Handle<Object> plate;
+  float size = 1;
+};
+
+struct Pie : Component {
+  static void Describe(Schema<Pie>& schema) {
+    schema.Field("flavour", &Pie::flavour)
+        .Field("bites", &Pie::bites)
+        .Field("slices", &Pie::slices)
+        .Field("other", &Pie::other)
+        .Field("whenEaten", &Pie::whenEaten)
+        .Operation("Bite", &Pie::Bite);
+  }
+  void Bite(int count) { bites += count; }
+  void OnCreate() override { bitesAtCreate = bites; }
+
+  Flavour flavour = Flavour::Apple;
+  int bites = 0, bitesAtCreate = -1;
+  std::vector<Slice> slices;
+  Handle<Pie> other;
+  Action whenEaten;
+};
+REGISTER_COMPONENT(Pie);
+
+class SceneFileTest : public EngineTest {
+ protected:
+  SceneFileTest() {
+    WriteContent("kit/table.yaml", R"(
+order: 10
+objects:
+  Plate: {at: [1, 2]}
+  Pie:
+    Pie: {bites: 1, slices: [{plate: Plate, size: 2}], whenEaten: Bite(2)})");
+  }
+};
+
+TEST_F(SceneFileTest, EachInstanceOfATemplateHasItsOwnReferencesAndOnlyTheWrittenDifferences) {
+  ASSERT_TRUE(Stage(R"(
+objects:
+  Camera: {at: [3, 0]}
+  Left: {use: kit/table, parent: Right, facing: left}
+  Right: {use: kit/table, at: [5, 0]}
+  Left/Pie:
+    Pie: {flavour: PLUM, other: Right/Pie})"));
+
+  const Handle<Pie> left = Find<Pie>("Left/Pie");
+  EXPECT_EQ(left->flavour, Flavour::Plum);
+  EXPECT_EQ(left->bitesAtCreate, 1);
+  EXPECT_EQ(left->other->flavour, Flavour::Apple);
+  EXPECT_EQ(left->slices.at(0).plate->position(), Vec3(4, 2, 0));
+  EXPECT_EQ(left->other->slices.at(0).plate->position(), Vec3(6, 2, 0));
+  EXPECT_EQ(Camera::Main()->object().position(), Vec3(3, 0, -10));
+}
+
+TEST_F(SceneFileTest, AClonePointsAtItsOwnPartsAndKeepsOutsideReferences) {
+  ASSERT_TRUE(Stage("objects: {Table: {use: kit/table}, Table/Pie: {Pie: {other: Spare}}, Spare: {Pie: {}}}"));
+  Find<Pie>("Table/Pie")->bites = 5;
+
+  const Handle<Object> clone = Find("Table")->Clone();
+  const Handle<Pie> pie = clone->GetBeneath<Pie>();
+  pie->whenEaten();
+
+  EXPECT_EQ(pie->bitesAtCreate, 5);
+  EXPECT_EQ(pie->bites, 7);
+  EXPECT_EQ(Find<Pie>("Table/Pie")->bites, 5);
+  EXPECT_EQ(pie->slices.at(0).plate, clone->Find("Plate"));
+  EXPECT_EQ(pie->other, Find<Pie>("Spare"));
+}
+
+TEST_F(SceneFileTest, AMistakeIsReportedWithItsLineAndLeavesTheOpenSceneAlone) {
+  WriteContent("kit/loop.yaml", "\n\n\nuse: kit/loop");
+  const std::pair<std::string, std::string> mistakes[] = {
+      {"Cake: {}", ":4: unknown component or key 'Cake'"},
+      {"Pie: {bitez: 1}", ":4: unknown field 'bitez'"},
+      {"Pie: {bites: many}", ":4: expected a whole number"},
+      {"Pie: {flavour: fish}", ":4: 'fish' is no"},
+      {"Pie: {other: Nobody}", ":4: no object is named 'Nobody'"},
+      {"Pie: {other: Camera}", ":4: 'Camera' has no"},
+      {"Pie: {whenEaten: Camera.Bite(1)}", ":4: 'Camera' has no operation 'Bite'"},
+      {"Pie: {whenEaten: Bite}", ":4: Bite takes an argument"},
+      {"Pie: {bites: 1, bites: 2}", ":4: 'bites' is written twice"},
+      {"sprite: props/unicorn", ":4: no sprite 'props/unicorn'"},
+      {"use: kit/nothing", ":4: no template 'kit/nothing'"},
+      {"use: kit/loop", "kit/loop.yaml:4: 'kit/loop' uses itself"},
+      {"parent: Thing", ":4: 'Thing' would be beneath itself"},
+      {"objects: {A: {use: kit/table}, B: {use: kit/table}, ./Plate: {}}", ":4: './Plate' names several"},
+      {"at: [1, 2, 3, 4]", ":4: expected [x, y]"},
+      {"color: #ffffff\n    sortingLayer: Top", ":5: 'Top' is no SortingLayer"},
+      {"at: [1, 2}", ":4: "},
+      {"Animator: {clips: {a: {length: 1, keys: {nose: {x: 1}}}}}", ":4: 'Thing' has no piece 'nose'"},
+      {"Animator: {clips: {a: {loop: true}}}", ":4: 'length' is missing"},
+      {"Animator: {any: {Go: away}}", ":4: no state 'away'"},
+  };
+  ASSERT_TRUE(Stage("objects: {Survivor: {}}"));
+  for (const auto& [line, message] : mistakes) {
+    EXPECT_FALSE(Stage("\nobjects:\n  Thing:\n    " + line)) << line;
+    EXPECT_EQ(Logged(message), 1) << line;
+  }
+  EXPECT_TRUE(World::Find("Survivor"));
+}
+
+TEST_F(SceneFileTest, SpritesAreDrawnByLayerThenOrderThenDepthThenTree) {
+  ASSERT_TRUE(Stage(R"(
+objects:
+  A: {sprite: dot, color: "#060000", sortingLayer: Tumka, order: -5}
+  B:
+    order: 3
+    objects:
+      C: {sprite: dot, color: "#050000"}
+      D: {sprite: dot, color: "#010000", order: -4}
+  E: {sprite: dot, color: "#030000"}
+  F: {sprite: dot, color: "#040000"}
+  G: {sprite: dot, color: "#020000", at: [0, 0, 50]}
+  OffScreen: {sprite: dot, at: [40, 0]}
+  Hidden: {sprite: dot, active: false})"));
+  engine->Draw();
+
+  std::vector<int> reds;
+  for (std::size_t index = 0; index < graphics.vertices.size(); index += 6) {
+    reds.push_back(graphics.vertices[index].color.r);
+  }
+  EXPECT_THAT(reds, ElementsAre(1, 2, 3, 4, 5, 6));
+}
+
+TEST_F(SceneFileTest, NoPathLeadsOutOfTheContent) {
+  data.Write("secret.txt", "x");
+  EXPECT_FALSE(Content::Read("../" + data.path().substr(data.path().rfind('/') + 1) + "/secret.txt"));
+}
+
+TEST_F(SceneFileTest, EverySetAndPuppetCanBeMade) {
+  int made = 0;
+  for (const char* folder : {"sets", "cast"}) {
+    for (const std::string& file : Content::List(folder)) {
+      if (!file.ends_with(".yaml") || std::ranges::count(file, '/') > 1) continue;
+      Guard([&] { Template::Find(file.substr(0, file.rfind('.'))).Instantiate(); });
+      ++made;
+    }
+  }
+  StepSeconds(1);
+  EXPECT_GT(made, 0);
+}
+
+}  // namespace
