@@ -27,6 +27,12 @@ struct EngineOptions {
   std::string dataFolder;
   Pixels screenSize{1280, 720};
   std::uint64_t seed = 1;
+  /// The scene that the start-up goes on to instead of the usual first one; empty for that one.
+  std::string firstScene;
+  /// A file that describes the device to play as; empty for the machine itself.
+  std::string deviceProfile;
+  /// The device's language, such as "Polish"; empty for the machine's own.
+  std::string language;
 };
 
 /// Owns everything that exists in a run and advances it one fixed step at a time. One runs at a time.

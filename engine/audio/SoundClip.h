@@ -9,6 +9,8 @@ class SoundClip {
  public:
   explicit SoundClip(std::string path);
 
+  /// Within the content.
+  const std::string& path() const { return path_; }
   /// The file's name without folder and extension.
   const std::string& name() const { return name_; }
   /// In seconds, found without decoding; 0 for a damaged file, which is reported.

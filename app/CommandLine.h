@@ -1,0 +1,33 @@
+#pragma once
+
+#include <charconv>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <CLI/App.hpp>
+
+#include "engine/core/Math.h"
+
+/// Nothing unless all of `text` is such a number.
+template <class T>
+std::optional<T> ParseNumber(std::string_view text) {
+  T number{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
+
+/// The options that the game and the playtest share: `--size`, `--data-dir` and `--device`.
+inline void AddMachineOptions(CLI::App& app, Pixels& size, std::string& dataFolder, std::string& device) {
+  app.add_option("--size", "The screen's size in pixels (1280x720)")
+      ->type_name("WxH")
+      ->each([&](std::string_view text) {
+        const std::size_t cross = text.find('x');
+        if (cross == std::string_view::npos) throw CLI::ValidationError("give it as WxH");
+        size = {ParseNumber<int>(text.substr(0, cross)).value_or(0),
+                ParseNumber<int>(text.substr(cross + 1)).value_or(0)};
+        if (size != glm::clamp(size, 16, 8192)) throw CLI::ValidationError("each side must be from 16 to 8192");
+      });
+  app.add_option("--data-dir", dataFolder, "The folder for settings and progress")->type_name("DIR");
+  app.add_option("--device", device, "A profile of the device to play as")->check(CLI::ExistingFile);
+}

@@ -1,0 +1,34 @@
+#include "app/Desktop.h"
+
+#include <cstdlib>
+#include <iostream>
+
+#include "app/Launch.h"
+#include "platform/common/AlSound.h"
+#include "platform/common/GlGraphics.h"
+#include "platform/common/LocalFiles.h"
+#include "platform/desktop/SystemClock.h"
+#include "platform/desktop/WindowLoop.h"
+
+int PlayOnDesktop(EngineOptions options, bool fullscreen) try {
+  const GlWindow window("Tumka and the Pirates", options.screenSize,
+                        fullscreen ? GlWindow::Mode::Fullscreen : GlWindow::Mode::Windowed);
+  options.screenSize = window.size();
+  LocalFiles files;
+  SystemClock clock;
+  GlGraphics graphics;
+  AlSound sound(AlSound::Output::Loudspeaker);
+  Engine engine({files, clock, graphics, sound}, std::move(options));
+
+  Log::Written().Add([](LogLevel level, const std::string& text) {
+    if (level != LogLevel::Info) std::cerr << LogLine(level, text) << '\n';
+  });
+  if (sound.silent()) Log::Warning("There is no sound device, so the game is silent.");
+  if (!StartGame(engine)) return EXIT_FAILURE;
+  WindowLoop(window, engine).Run();
+  engine.Quit();
+  return EXIT_SUCCESS;
+} catch (const std::exception& failure) {
+  std::cerr << failure.what() << '\n';
+  return EXIT_FAILURE;
+}

@@ -1,0 +1,160 @@
+#include "platform/common/GlGraphics.h"
+
+#include <array>
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+#include <GLES3/gl3.h>
+
+namespace {
+
+/// The baked pages are padded for this many halvings; below that, neighbours would bleed into each other.
+constexpr int kLastMipLevel = 3;
+
+constexpr const char* kVertexShader = R"(#version 300 es
+uniform vec2 frameSize;
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 uv;
+layout(location = 2) in vec4 color;
+out vec2 place;
+out vec4 tint;
+void main() {
+  place = uv;
+  tint = color;
+  gl_Position = vec4(position / frameSize * 2.0 - 1.0, 0.0, 1.0);
+})";
+
+// The bias keeps outlines crisp, and lets pictures drawn near their own size get by with one mip level.
+constexpr const char* kFragmentShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D page;
+in vec2 place;
+in vec4 tint;
+out vec4 pixel;
+void main() { pixel = texture(page, place, -0.5) * tint; })";
+
+GLuint LinkProgram() {
+  const GLuint program = glCreateProgram();
+  for (const auto& [kind, source] :
+       {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, kFragmentShader}}) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+  }
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (linked == GL_TRUE) return program;
+  std::array<char, 256> reason{};
+  glGetProgramInfoLog(program, reason.size(), nullptr, reason.data());
+  throw std::runtime_error("The graphics driver refused the game's shader (" + std::string(reason.data()) + ").");
+}
+
+void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex),
+                        reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
+}
+
+void SetClip(const std::optional<Rect>& clip) {
+  if (!clip) return glDisable(GL_SCISSOR_TEST);
+  const Pixels min(glm::round(clip->min));
+  const Pixels size = glm::max(Pixels(glm::round(clip->max)) - min, Pixels(0));
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(min.x, min.y, size.x, size.y);
+}
+
+}  // namespace
+
+GlGraphics::GlGraphics() {
+  const GLuint program = LinkProgram();
+  glUseProgram(program);
+  frameSizeUniform_ = glGetUniformLocation(program, "frameSize");
+
+  GLuint vertices = 0;
+  glGenBuffers(1, &vertices);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices);
+  DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+  DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+  DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glGenFramebuffers(1, &framebuffer_);
+  glGenRenderbuffers(1, &renderbuffer_);
+
+  Bitmap white({1, 1});
+  white.at(0, 0) = {255, 255, 255, 255};
+  white_ = CreateTexture(white, false);
+}
+
+TextureId GlGraphics::CreateTexture(const Bitmap& bitmap, bool mipmaps) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmaps ? kLastMipLevel : 0);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               bitmap.pixels.data());
+  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  return texture;
+}
+
+void GlGraphics::UpdateTexture(TextureId texture, const Bitmap& bitmap, Pixels min, Pixels end) {
+  if (end.x <= min.x || end.y <= min.y) return;
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, bitmap.size.x);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, min.x, min.y, end.x - min.x, end.y - min.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                  &bitmap.at(min.x, min.y));
+  glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  GLint lastLevel = 0;
+  glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, &lastLevel);
+  if (lastLevel > 0) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void GlGraphics::DestroyTexture(TextureId texture) { glDeleteTextures(1, &texture); }
+
+void GlGraphics::BindOffScreenTarget(Pixels size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  if (size == offScreenSize_) return;
+  offScreenSize_ = size;
+  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffer_);
+}
+
+void GlGraphics::BeginFrame(Pixels size, Color background, bool offScreen) {
+  if (offScreen) {
+    BindOffScreenTarget(size);
+  } else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  }
+  frameSize_ = size;
+  glViewport(0, 0, size.x, size.y);
+  glUniform2f(frameSizeUniform_, static_cast<float>(size.x), static_cast<float>(size.y));
+  SetClip(std::nullopt);
+  glClearColor(background.r, background.g, background.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+void GlGraphics::DrawTriangles(std::span<const Vertex> vertices, const DrawState& state) {
+  SetClip(state.clip);
+  glBindTexture(GL_TEXTURE_2D, state.texture != 0 ? state.texture : white_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
+  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));
+}
+
+Bitmap GlGraphics::ReadFrame() {
+  Bitmap frame(frameSize_);
+  glReadPixels(0, 0, frame.size.x, frame.size.y, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
+  for (int top = 0, bottom = frame.size.y - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(&frame.at(0, top), &frame.at(0, top) + frame.size.x, &frame.at(0, bottom));
+  }
+  return frame;
+}
+
+void GlGraphics::Finish() { glFinish(); }

@@ -1,0 +1,68 @@
+#include "platform/common/GlWindow.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include <SDL.h>
+#include <fmt/core.h>
+
+namespace {
+
+[[noreturn]] void ThrowNoGl() {
+  throw std::runtime_error(fmt::format("OpenGL ES 3 is not available on this machine ({}).", SDL_GetError()));
+}
+
+Uint32 WindowFlags(GlWindow::Mode mode) {
+  if (mode == GlWindow::Mode::NoDisplay) return SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  return mode == GlWindow::Mode::Fullscreen ? flags | SDL_WINDOW_FULLSCREEN_DESKTOP : flags;
+}
+
+/// Names only the displays that the session has: left to itself, SDL falls back on a window that nobody can see.
+const char* VideoDrivers(GlWindow::Mode mode) {
+  if (mode == GlWindow::Mode::NoDisplay) return "offscreen";
+  if (const char* chosen = SDL_getenv("SDL_VIDEODRIVER")) return chosen;
+  return SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11,kmsdrm";
+}
+
+}  // namespace
+
+GlWindow::Video::Video(Mode mode) {
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, VideoDrivers(mode), SDL_HINT_OVERRIDE);
+  // With a display, SDL turns SIGTERM and SIGINT into the same event as closing the window.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, mode == Mode::NoDisplay ? "1" : "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
+  if (mode == Mode::NoDisplay) ThrowNoGl();
+  throw std::runtime_error("There is no display to open a window on.");
+}
+
+GlWindow::Video::~Video() { SDL_Quit(); }
+
+GlWindow::GlWindow(const std::string& title, Pixels size, Mode mode)
+    : video_(mode), window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  for (const SDL_GLattr part : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(part, 8);
+  window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+                                 WindowFlags(mode)));
+  if (!window_) ThrowNoGl();
+  context_.reset(SDL_GL_CreateContext(window_.get()));
+  if (!context_) ThrowNoGl();
+  SDL_GL_SetSwapInterval(1);
+}
+
+Pixels GlWindow::size() const {
+  Pixels size;
+  SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);
+  return glm::max(size, Pixels(1));
+}
+
+Vec2 GlWindow::PixelAt(Vec2 point) const {
+  Pixels points;
+  SDL_GetWindowSize(window_.get(), &points.x, &points.y);
+  return point * Vec2(size()) / Vec2(glm::max(points, Pixels(1)));
+}
+
+void GlWindow::Present() const { SDL_GL_SwapWindow(window_.get()); }

@@ -1,0 +1,37 @@
+#include "tools/playtest/Child.h"
+
+#include "engine/core/Names.h"
+#include "engine/scene/World.h"
+#include "tools/playtest/Senses.h"
+
+namespace playtest {
+namespace {
+
+constinit const Strategy* strategies = nullptr;
+
+const Strategy* StrategyFor(std::string_view scene) {
+  const auto same = [&](std::string_view name) { return EqualIgnoringCase(name, scene); };
+  const Strategy* strategy = strategies;
+  while (strategy != nullptr && std::ranges::none_of(strategy->scenes, same)) strategy = strategy->next;
+  return strategy;
+}
+
+}  // namespace
+
+Strategy::Strategy(Routine (*move)(Hand&), Manner manner, std::vector<std::string_view> scenes)
+    : move(move), manner(manner), scenes(std::move(scenes)), next(std::exchange(strategies, this)) {}
+
+void Child::Act() {
+  const Scene& scene = World::ActiveScene();
+  if (scene.root().id() == scene_) return ScriptedPlayer::Act();
+  scene_ = scene.root().id();
+  strategy_ = StrategyFor(scene.name());
+  StartOver();
+}
+
+Routine Child::NextScript(Hand& hand) {
+  if (strategy_ == nullptr || (strategy_->manner == Strategy::Manner::Patient && VoiceSpeaking())) return {};
+  return strategy_->move(hand);
+}
+
+}  // namespace playtest

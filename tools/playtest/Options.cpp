@@ -1,0 +1,111 @@
+#include "tools/playtest/Options.h"
+
+#include <filesystem>
+
+#include <CLI/CLI.hpp>
+
+#include "app/CommandLine.h"
+#include "engine/core/Names.h"
+
+namespace playtest {
+namespace {
+
+/// Longer than anyone waits, and short enough for the frames to be counted.
+constexpr double kMostSeconds = 1e7;
+
+double ParseSeconds(const std::string& text) {
+  const std::optional<double> seconds = ParseNumber<double>(text);
+  if (seconds && *seconds >= 0 && *seconds <= kMostSeconds) return *seconds;
+  throw CLI::ValidationError(text + " is not a number of seconds");
+}
+
+std::pair<std::string, std::string> SplitAt(char separator, const std::string& text) {
+  const std::size_t at = text.find(separator);
+  if (at == 0 || at == std::string::npos) throw CLI::ValidationError(text + " is not of the form in --help");
+  return {text.substr(0, at), text.substr(at + 1)};
+}
+
+Setting ParseSetting(const std::string& text) {
+  const auto [key, value] = SplitAt('=', text);
+  if (const auto whole = ParseNumber<int>(value)) return {key, *whole};
+  if (const auto real = ParseNumber<float>(value); real && std::isfinite(*real)) return {key, *real};
+  return {key, value};
+}
+
+/// An option whose text is read by `take`, each time that it is given.
+CLI::Option* Add(CLI::App& app, const std::string& name, const std::string& form, const std::string& help,
+                 const std::function<void(std::string)>& take) {
+  return app.add_option(name, help)->type_name(form)->each(take);
+}
+
+void AddCourse(CLI::App& app, Options& options) {
+  app.add_option("--scene", options.scene, "After the normal start-up, open this scene instead of the first")
+      ->type_name("NAME");
+  app.add_option("--until", options.until, "End when this scene next becomes active")->type_name("NAME");
+  Add(app, "--until-stored", "KEY=INT", "End when this value is stored", [&](const std::string& text) {
+    options.untilStored = ParseSetting(text);
+    if (!std::holds_alternative<int>(options.untilStored->value)) throw CLI::ValidationError("not a whole number");
+  });
+  Add(app, "--seconds", "N", "End after N simulated seconds (600)",
+      [&](const std::string& text) { options.seconds = ParseSeconds(text); });
+  Add(app, "--set", "KEY=VALUE", "Store a value first; repeatable", [&](const std::string& text) {
+    options.settings.push_back(ParseSetting(text));
+  })->take_all();
+  Add(app, "--player", "none|child|monkey", "Who plays (none)", [&](const std::string& text) {
+    const std::optional<PlayerKind> player = ParseEnum<PlayerKind>(text);
+    if (!player) throw CLI::ValidationError("there is no player " + text);
+    options.player = *player;
+  });
+  app.add_option("--replay", options.replay, "Feed the pointer and key events of an earlier trace")
+      ->check(CLI::ExistingFile);
+}
+
+void AddMachine(CLI::App& app, Options& options) {
+  AddMachineOptions(app, options.size, options.dataFolder, options.device);
+  app.add_option("--language", options.language, "The device's language (English)")->type_name("NAME");
+  app.add_option("--seed", options.seed, "The random seed (1)")->type_name("N");
+  app.add_option("--content", options.contentFolder, "A folder whose files override the game's content")
+      ->check(CLI::ExistingDirectory);
+}
+
+void AddOutputs(CLI::App& app, Options& options) {
+  app.add_option("--trace", options.trace, "Write the trace")->type_name("FILE");
+  Add(app, "--shot", "SECONDS:FILE.png", "Save one frame; repeatable", [&](const std::string& text) {
+    const auto [seconds, file] = SplitAt(':', text);
+    if (file.empty()) throw CLI::ValidationError("no file is named");
+    options.shots.push_back({ParseSeconds(seconds), file});
+  })->take_all();
+  app.add_option("--sheet", options.sheet, "Save twelve frames spread over the run")->type_name("FILE.png");
+  app.add_option("--wav", options.wav, "Save the mixed sound")->type_name("FILE");
+  app.add_flag("--draw", options.drawAll, "Draw every frame, for timing");
+}
+
+}  // namespace
+
+std::variant<Options, Outcome> ParseOptions(std::vector<std::string> arguments, std::ostream& out,
+                                            std::ostream& errors) {
+  Options options;
+  CLI::App app("Plays Tumka and the Pirates with no display, as fast as it can.", "playtest");
+  app.footer(
+      "Exits 0 when the run ended as asked, 1 when anything was missing, threw or failed to load,\n"
+      "2 on bad options, and 3 when an --until was not reached in time.");
+  AddCourse(app, options);
+  AddMachine(app, options);
+  AddOutputs(app, options);
+  try {
+    std::ranges::reverse(arguments);  // The parser takes them from the back.
+    app.parse(arguments);
+    std::error_code absent;
+    if (std::filesystem::equivalent(options.replay, options.trace, absent)) {
+      throw CLI::ValidationError("--trace", "it would overwrite the trace to be replayed");
+    }
+    for (const Shot& shot : options.shots) {
+      if (shot.seconds > options.seconds) throw CLI::ValidationError("--shot", shot.file + " is due after the end");
+    }
+  } catch (const CLI::ParseError& error) {
+    return app.exit(error, out, errors) == 0 ? Outcome::Done : Outcome::BadOptions;
+  }
+  return options;
+}
+
+}  // namespace playtest

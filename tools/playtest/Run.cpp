@@ -1,0 +1,120 @@
+#include "tools/playtest/Run.h"
+
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+#include "app/Launch.h"
+#include "engine/scene/World.h"
+#include "platform/common/Folders.h"
+#include "tools/bake/Baker.h"
+#include "tools/playtest/Child.h"
+#include "tools/playtest/Monkey.h"
+#include "tools/playtest/Replay.h"
+
+namespace playtest {
+namespace {
+
+double PeakMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+}  // namespace
+
+Run::Run(const Options& options, std::ostream& errors)
+    : options_(options),
+      trace_(options.trace),
+      photographer_(options),
+      recorder_(options.wav.empty() ? nullptr : std::make_unique<WavRecorder>(options.wav)),
+      engine_({files_, clock_, graphics_, recorder_ ? recorder_->device() : silence_}, PrepareEngine()),
+      observer_(options, trace_, errors),
+      controls_(trace_),
+      player_(MakePlayer()) {}
+
+EngineOptions Run::PrepareEngine() const {
+  std::vector<std::string> folders = FindContentFolders();
+  if (!options_.contentFolder.empty()) {
+    const bake::Report report = bake::BakeFolder(options_.contentFolder, scratch_ / "baked");
+    if (!report.errors.empty()) throw std::runtime_error(fmt::to_string(fmt::join(report.errors, "\n")));
+    folders.insert(folders.begin(), {options_.contentFolder, scratch_ / "baked"});
+  }
+  return {.contentFolders = folders,
+          .dataFolder = options_.dataFolder.empty() ? scratch_ / "data" : options_.dataFolder,
+          .screenSize = options_.size,
+          .seed = options_.seed,
+          .firstScene = options_.scene,
+          .deviceProfile = options_.device,
+          .language = options_.language};
+}
+
+std::unique_ptr<Player> Run::MakePlayer() {
+  std::unique_ptr<Player> player = std::make_unique<Nobody>();
+  if (options_.player == PlayerKind::Child) player = std::make_unique<Child>(controls_, options_.seed);
+  if (options_.player == PlayerKind::Monkey) player = std::make_unique<Monkey>(controls_, options_.seed);
+  if (options_.replay.empty()) return player;
+  return std::make_unique<Replay>(options_.replay, controls_, std::move(player));
+}
+
+Outcome Run::Play() {
+  const bool started = Start();
+  while (started && !observer_.goalReached() && !engine_.quitRequested() && Time::Frame() < FrameAt(options_.seconds)) {
+    Step();
+  }
+  if (started) photographer_.Finish();
+  Finish();
+  if (!started || observer_.faulty()) return Outcome::Faulty;
+  if (!options_.hasGoal() || observer_.goalReached()) return Outcome::Done;
+  observer_.Tell("The goal was not reached; the run ended in " + World::ActiveScene().name());
+  return Outcome::NotReached;
+}
+
+bool Run::Start() {
+  for (const Setting& setting : options_.settings) Store::Set(setting.key, setting.value);
+  observer_.WatchStore();
+  const Stopwatch stopwatch;
+  if (!StartGame(engine_)) return false;
+  timings_.AddStep(stopwatch.Milliseconds(), true);
+  Draw();
+  return true;
+}
+
+void Run::Step() {
+  try {
+    player_->Act();
+  } catch (const std::exception& failure) {
+    // Not the game's fault, and no part of the trace: what a player was reaching for may simply be gone.
+    observer_.Tell(fmt::format("The player slipped: {}", failure.what()));
+  }
+  const int scenesBefore = observer_.scenesBegun();
+  const Stopwatch stopwatch;
+  engine_.Step();
+  timings_.AddStep(stopwatch.Milliseconds(), observer_.scenesBegun() > scenesBefore);
+  if (recorder_) recorder_->RecordStep();
+  Draw();
+}
+
+void Run::Draw() {
+  const bool photo = photographer_.WantsThisFrame();
+  if (!photo && !options_.drawAll) return;
+  const Stopwatch stopwatch;
+  engine_.Draw();
+  GlGraphics::Finish();
+  timings_.AddDraw(stopwatch.Milliseconds());
+  if (photo) photographer_.Take(graphics_.ReadFrame());
+}
+
+void Run::Finish() {
+  for (const Shot& shot : photographer_.shotsLeft()) observer_.Tell("The run ended before " + shot.file + " was due");
+  if (recorder_) recorder_->Finish();
+  engine_.Quit();
+  trace_.Write("end", {{"wall_seconds", wallClock_.Milliseconds() / 1000},
+                       {"step_ms_p99", timings_.StepP99()},
+                       {"draw_ms_p99", timings_.DrawP99()},
+                       {"slowest_load_ms", timings_.slowestLoad()},
+                       {"peak_rss_mb", PeakMegabytes()},
+                       {"objects", World::CountObjects()},
+                       {"tweens", 0}});
+}
+
+}  // namespace playtest

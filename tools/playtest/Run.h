@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/Engine.h"
+#include "platform/common/LocalFiles.h"
+#include "platform/headless/HeadlessClock.h"
+#include "platform/headless/HeadlessGraphics.h"
+#include "platform/headless/NullSound.h"
+#include "tools/playtest/Controls.h"
+#include "tools/playtest/Files.h"
+#include "tools/playtest/Observer.h"
+#include "tools/playtest/Photographer.h"
+#include "tools/playtest/Player.h"
+#include "tools/playtest/Timings.h"
+#include "tools/playtest/WavRecorder.h"
+
+namespace playtest {
+
+/// One run of the game on the headless platform. Trouble outside the game, such as an unwritable file, is thrown.
+class Run {
+ public:
+  Run(const Options& options, std::ostream& errors);
+
+  Outcome Play();
+
+ private:
+  EngineOptions PrepareEngine() const;
+  std::unique_ptr<Player> MakePlayer();
+
+  bool Start();
+  void Step();
+  void Draw();
+  void Finish();
+
+  const Options& options_;
+  Stopwatch wallClock_;
+  ScratchFolder scratch_;
+  Trace trace_;
+  Timings timings_;
+  Photographer photographer_;
+
+  LocalFiles files_;
+  HeadlessClock clock_;
+  HeadlessGraphics graphics_;
+  NullSound silence_;
+  std::unique_ptr<WavRecorder> recorder_;
+  Engine engine_;
+
+  Observer observer_;
+  Controls controls_;
+  std::unique_ptr<Player> player_;
+};
+
+}  // namespace playtest

@@ -1,0 +1,30 @@
+#include "tools/playtest/Senses.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
+#include "engine/scene/World.h"
+
+namespace playtest {
+
+Vec2 ScreenPoint(Vec2 world) {
+  const Vec2 point = Camera::Main()->WorldToScreen(world);
+  return {point.x, static_cast<float>(Screen::Size().y) - point.y};
+}
+
+Vec2 ScreenPoint(Handle<Object> object) { return ScreenPoint(Vec2(object->position())); }
+
+Rect ScreenArea(const Rect& world) {
+  const Vec2 corner = ScreenPoint(world.min);
+  return Rect{corner, corner}.Including(ScreenPoint(world.max));
+}
+
+bool OnScreen(Vec2 point) { return Rect{{}, Vec2(Screen::Size() - 1)}.Contains(point); }
+
+bool VoiceSpeaking() {
+  return std::ranges::any_of(World::FindAll<AudioSource>(), [](const Handle<AudioSource>& source) {
+    return source->playing() && source->clip()->path().find("/MultiLanguage/") != std::string::npos;
+  });
+}
+
+}  // namespace playtest

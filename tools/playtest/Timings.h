@@ -1,0 +1,47 @@
+#pragma once
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+namespace playtest {
+
+class Stopwatch {
+ public:
+  double Milliseconds() const { return std::chrono::duration<double, std::milli>(Clock::now() - start_).count(); }
+
+ private:
+  using Clock = std::chrono::steady_clock;
+
+  Clock::time_point start_ = Clock::now();
+};
+
+/// How long steps, draws and loads really took, in milliseconds.
+class Timings {
+ public:
+  /// A scene is built in one step and comes to life in a later one. Building cannot be seen from outside, so the
+  /// slowest step since the last scene began is taken for it.
+  void AddStep(double duration, bool sceneBegan) {
+    steps_.push_back(static_cast<float>(duration));
+    if (sceneBegan) slowestLoad_ = std::max(slowestLoad_, slowestRecentStep_ + duration);
+    slowestRecentStep_ = sceneBegan ? 0 : std::max(slowestRecentStep_, duration);
+  }
+  void AddDraw(double duration) { draws_.push_back(static_cast<float>(duration)); }
+
+  double StepP99() const { return P99(steps_); }
+  double DrawP99() const { return P99(draws_); }
+  double slowestLoad() const { return slowestLoad_; }
+
+ private:
+  static double P99(std::vector<float> durations) {
+    if (durations.empty()) return 0;
+    const auto rank = durations.begin() + (std::ssize(durations) - 1) * 99 / 100;
+    std::ranges::nth_element(durations, rank);
+    return *rank;
+  }
+
+  std::vector<float> steps_, draws_;
+  double slowestRecentStep_ = 0, slowestLoad_ = 0;
+};
+
+}  // namespace playtest
