@@ -10,7 +10,7 @@
 
 #include "tools/bake/Baker.h"
 #include "tools/bake/Image.h"
-#include "tools/playtest/Files.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ class BakeTest : public testing::Test {
  protected:
   bake::Report Bake() const { return bake::BakeFolder(folder_ / "source", folder_ / "baked"); }
   void Write(const std::string& name, const std::string& svg) const {
-    playtest::CreateFile(folder_ / ("source/" + name + ".svg")) << svg;
+    folder_.Write("source/" + name + ".svg", svg);
   }
 
   YAML::Node BakePieces(const std::string& svg) const {
@@ -113,7 +113,7 @@ class BakeTest : public testing::Test {
     return names;
   }
 
-  playtest::ScratchFolder folder_;
+  TempFolder folder_;
 };
 
 TEST_F(BakeTest, ThePiecesInTreeOrderLookLikeTheWholePicture) {

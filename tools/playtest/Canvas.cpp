@@ -2,7 +2,7 @@
 
 #include <cairo.h>
 
-#include "tools/playtest/Files.h"
+#include "tools/playtest/CreateFile.h"
 
 namespace playtest {
 

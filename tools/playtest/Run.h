@@ -8,7 +8,7 @@
 #include "platform/headless/HeadlessGraphics.h"
 #include "platform/headless/NullSound.h"
 #include "tools/playtest/Controls.h"
-#include "tools/playtest/Files.h"
+#include "platform/common/ScratchFolder.h"
 #include "tools/playtest/Observer.h"
 #include "tools/playtest/Photographer.h"
 #include "tools/playtest/Player.h"

@@ -35,7 +35,7 @@ class Timings {
  private:
   static double P99(std::vector<float> durations) {
     if (durations.empty()) return 0;
-    const auto rank = durations.begin() + (std::ssize(durations) - 1) * 99 / 100;
+    const auto rank = durations.begin() + std::ssize(durations) * 99 / 100;
     std::ranges::nth_element(durations, rank);
     return *rank;
   }

@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Time.h"
-#include "tools/playtest/Files.h"
+#include "tools/playtest/CreateFile.h"
 
 namespace playtest {
 namespace {

@@ -4,7 +4,7 @@
 #include <bit>
 
 #include "engine/core/Time.h"
-#include "tools/playtest/Files.h"
+#include "tools/playtest/CreateFile.h"
 
 namespace playtest {
 namespace {

@@ -1,0 +1,137 @@
+#include <csignal>
+#include <cstdlib>
+#include <thread>
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "app/Desktop.h"
+#include "platform/common/Folders.h"
+#include "platform/common/LocalFiles.h"
+#include "tests/support/TempFolder.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+/// A child process that does not outlive the test.
+class Process {
+ public:
+  explicit Process(const std::function<int()>& main) : id_(fork()) {
+    if (id_ != 0) return;
+    prctl(PR_SET_PDEATHSIG, SIGTERM);
+    _exit(main());
+  }
+  ~Process() { Terminate(); }
+
+  /// Answers the wait status, which is 0 for a clean exit.
+  int Terminate() {
+    int status = -1;
+    if (id_ > 0 && kill(id_, SIGTERM) == 0) waitpid(std::exchange(id_, 0), &status, 0);
+    return status;
+  }
+
+ private:
+  pid_t id_;
+};
+
+bool Eventually(const std::function<bool()>& condition) {
+  for (int tries = 0; tries < 2400 && !condition(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  return condition();
+}
+
+/// An X server of the test's own, whose screen is a file.
+class Display {
+ public:
+  Display() { Eventually([&] { return Read("number").ends_with('\n'); }); }
+
+  std::string name() const { return ":" + std::to_string(std::stoi(Read("number"))); }
+
+  void Xdotool(const std::string& commands) const {
+    const std::string line = fmt::format("DISPLAY={} xdotool search --name Pirates {}", name(), commands);
+    ASSERT_EQ(std::system(line.c_str()), 0) << line;
+  }
+
+  /// Whether there are three pixels of that colour in a row.
+  bool Shows(char red, char green, char blue) const {
+    const std::string screen = Read("Xvfb_screen0"), pixel{blue, green, red};
+    for (auto at = screen.find(pixel); at < screen.size() - 12; at = screen.find(pixel, at + 1)) {
+      if (screen.substr(at + 4, 3) == pixel && screen.substr(at + 8, 3) == pixel) return true;
+    }
+    return false;
+  }
+
+ private:
+  std::string Read(const std::string& file) const { return LocalFiles().Read(folder_ / file).value_or(""); }
+
+  TempFolder folder_;
+  Process server_{[this] {
+    const std::string line =
+        fmt::format("exec Xvfb -displayfd 1 -noreset -screen 0 800x600x24 -fbdir '{0}' >'{0}/number' 2>/dev/null", folder_.path());
+    return execlp("sh", "sh", "-c", line.c_str(), nullptr);
+  }};
+};
+
+TEST(Window, TheGameIsSeenTouchedResizedPausedAndSavedWhenToldToEnd) {
+  const Display display;
+  const TempFolder data;
+  const auto saved = [&](const std::string& key, int value) {
+    return Eventually([&] {
+      const auto settings = nlohmann::json::parse(LocalFiles().Read(data / "settings.json").value_or("{}"));
+      return settings.value(key, 0) == value;
+    });
+  };
+  Process game([&] {
+    setenv("DISPLAY", display.name().c_str(), 1);
+    setenv("SDL_VIDEODRIVER", "x11", 1);
+    setenv("ALSOFT_DRIVERS", "none", 1);
+    std::vector<std::string> folders = FindContentFolders();
+    folders.insert(folders.begin(), {TUMKA_SOURCE_DIR "/tests/content", TUMKA_BUILD_DIR "/baked/tests"});
+    return PlayOnDesktop({.contentFolders = folders, .dataFolder = data.path(), .screenSize{640, 360}, .firstScene = "Stroll"}, false);
+  });
+
+  ASSERT_TRUE(saved("width", 640));
+  EXPECT_TRUE(Eventually([&] { return display.Shows('\x2b', '\xb5', '\xa0'); }));
+  display.Xdotool("windowsize 400 300");
+  ASSERT_TRUE(saved("width", 400));
+  display.Xdotool("windowfocus --sync mousemove --window %1 200 150 click --window 0 1 key --window 0 Escape");
+  ASSERT_TRUE(saved("hits", 1));
+  ASSERT_TRUE(saved("backs", 1));
+  display.Xdotool("windowunmap");
+  ASSERT_TRUE(saved("pauses", 1));
+  display.Xdotool("windowmap");
+  ASSERT_TRUE(saved("resumes", 1));
+  display.Xdotool("windowunmap");
+  ASSERT_TRUE(saved("pauses", 2));
+
+  EXPECT_EQ(game.Terminate(), 0);
+  EXPECT_TRUE(saved("quits", 1));
+}
+
+TEST(Window, TheProgramExplainsItselfWhenItCannotPlay) {
+  const Display display;
+  const TempFolder folder;
+  const struct {
+    std::string environment, arguments;
+    int status;
+    std::string message;
+  } cases[] = {
+      {"", "--version", 0, "tumka 1."},
+      {"", "--size huge", 2, "--size"},
+      {"", "", 1, "There is no display to open a window on.\n"},
+      {"LIBGL_DRIVERS_PATH=/nowhere DISPLAY=" + display.name(), "", 1, "OpenGL ES 3 is not available"},
+  };
+  for (const auto& [environment, arguments, status, message] : cases) {
+    const std::string line = fmt::format("cd '{}' && env -i HOME=\"$PWD\" {} timeout 60 '" TUMKA_PROGRAM "' {} >printed 2>&1", folder.path(),
+                                         environment, arguments);
+    const int result = std::system(line.c_str());
+    EXPECT_EQ(WEXITSTATUS(result), status) << line;
+    EXPECT_THAT(*LocalFiles().Read(folder / "printed"), HasSubstr(message));
+  }
+}
+
+}  // namespace
