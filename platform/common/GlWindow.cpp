@@ -31,6 +31,9 @@ GlWindow::Video::Video(Mode mode) {
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, VideoDrivers(mode), SDL_HINT_OVERRIDE);
   // With a display, SDL turns SIGTERM and SIGINT into the same event as closing the window.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, mode == Mode::NoDisplay ? "1" : "0");
+  // EGL, and a quiet one: where there is no driver, GLX ends the process with a dump of X protocol.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  SDL_setenv("EGL_LOG_LEVEL", "fatal", 0);
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return;
   if (mode == Mode::NoDisplay) ThrowNoGl();
   throw std::runtime_error("There is no display to open a window on.");

@@ -8,9 +8,9 @@
 #include <webp/decode.h>
 #include <yaml-cpp/yaml.h>
 
+#include "tests/support/TempFolder.h"
 #include "tools/bake/Baker.h"
 #include "tools/bake/Image.h"
-#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -64,9 +64,7 @@ int LargestDifference(const Image& a, const Image& b) {
 class BakeTest : public testing::Test {
  protected:
   bake::Report Bake() const { return bake::BakeFolder(folder_ / "source", folder_ / "baked"); }
-  void Write(const std::string& name, const std::string& svg) const {
-    folder_.Write("source/" + name + ".svg", svg);
-  }
+  void Write(const std::string& name, const std::string& svg) const { folder_.Write("source/" + name + ".svg", svg); }
 
   YAML::Node BakePieces(const std::string& svg) const {
     Write("toy", svg);

@@ -13,7 +13,8 @@ TEST(FramePacer, AnyScreenGetsSixtyStepsASecond) {
 
 TEST(FramePacer, JitterAtSixtyHertzStillGivesOneStepAFrame) {
   FramePacer pacer;
-  for (int frame = 0; frame < 100; ++frame) ASSERT_EQ(pacer.Advance(Time::kStep + (frame % 2 == 0 ? -0.002 : 0.002)), 1);
+  for (int frame = 0; frame < 100; ++frame)
+    ASSERT_EQ(pacer.Advance(Time::kStep + (frame % 2 == 0 ? -0.002 : 0.002)), 1);
 }
 
 TEST(FramePacer, TimeLostInAStallIsNotMadeUp) {

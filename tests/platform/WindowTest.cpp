@@ -47,7 +47,9 @@ bool Eventually(const std::function<bool()>& condition) {
 /// An X server of the test's own, whose screen is a file.
 class Display {
  public:
-  Display() { Eventually([&] { return Read("number").ends_with('\n'); }); }
+  Display() {
+    Eventually([&] { return Read("number").ends_with('\n'); });
+  }
 
   std::string name() const { return ":" + std::to_string(std::stoi(Read("number"))); }
 
@@ -70,8 +72,8 @@ class Display {
 
   TempFolder folder_;
   Process server_{[this] {
-    const std::string line =
-        fmt::format("exec Xvfb -displayfd 1 -noreset -screen 0 800x600x24 -fbdir '{0}' >'{0}/number' 2>/dev/null", folder_.path());
+    const std::string line = fmt::format(
+        "exec Xvfb -displayfd 1 -noreset -screen 0 800x600x24 -fbdir '{0}' >'{0}/number' 2>/dev/null", folder_.path());
     return execlp("sh", "sh", "-c", line.c_str(), nullptr);
   }};
 };
@@ -91,7 +93,8 @@ TEST(Window, TheGameIsSeenTouchedResizedPausedAndSavedWhenToldToEnd) {
     setenv("ALSOFT_DRIVERS", "none", 1);
     std::vector<std::string> folders = FindContentFolders();
     folders.insert(folders.begin(), {TUMKA_SOURCE_DIR "/tests/content", TUMKA_BUILD_DIR "/baked/tests"});
-    return PlayOnDesktop({.contentFolders = folders, .dataFolder = data.path(), .screenSize{640, 360}, .firstScene = "Stroll"}, false);
+    return PlayOnDesktop(
+        {.contentFolders = folders, .dataFolder = data.path(), .screenSize{640, 360}, .firstScene = "Stroll"}, false);
   });
 
   ASSERT_TRUE(saved("width", 640));
@@ -126,8 +129,9 @@ TEST(Window, TheProgramExplainsItselfWhenItCannotPlay) {
       {"LIBGL_DRIVERS_PATH=/nowhere DISPLAY=" + display.name(), "", 1, "OpenGL ES 3 is not available"},
   };
   for (const auto& [environment, arguments, status, message] : cases) {
-    const std::string line = fmt::format("cd '{}' && env -i HOME=\"$PWD\" {} timeout 60 '" TUMKA_PROGRAM "' {} >printed 2>&1", folder.path(),
-                                         environment, arguments);
+    const std::string line =
+        fmt::format("cd '{}' && env -i HOME=\"$PWD\" {} timeout 60 '" TUMKA_PROGRAM "' {} >printed 2>&1", folder.path(),
+                    environment, arguments);
     const int result = std::system(line.c_str());
     EXPECT_EQ(WEXITSTATUS(result), status) << line;
     EXPECT_THAT(*LocalFiles().Read(folder / "printed"), HasSubstr(message));

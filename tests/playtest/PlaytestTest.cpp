@@ -27,7 +27,8 @@ struct Png {
     cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
     size = {cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface)};
     const auto* first = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface));
-    std::transform(first, first + size.x * size.y, std::back_inserter(pixels), [](auto argb) { return argb & 0xffffff; });
+    std::transform(first, first + size.x * size.y, std::back_inserter(pixels),
+                   [](auto argb) { return argb & 0xffffff; });
     cairo_surface_destroy(surface);
   }
 
@@ -39,7 +40,9 @@ struct Png {
 
 class PlaytestTest : public testing::Test {
  protected:
-  PlaytestTest() { std::filesystem::copy(TUMKA_SOURCE_DIR "/tests/content", content.path(), std::filesystem::copy_options::recursive); }
+  PlaytestTest() {
+    std::filesystem::copy(TUMKA_SOURCE_DIR "/tests/content", content.path(), std::filesystem::copy_options::recursive);
+  }
 
   Session Play(Arguments arguments) const {
     arguments.insert(arguments.end(), {"--content", content.path()});
@@ -47,13 +50,15 @@ class PlaytestTest : public testing::Test {
   }
 
   void WriteSvg(const std::string& name, const std::string& shapes) const {
-    content.Write(name + ".svg", "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1000 1000'>" + shapes + "</svg>");
+    content.Write(name + ".svg",
+                  "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1000 1000'>" + shapes + "</svg>");
   }
 
   /// The scene as it looks once any fade is over.
   Png Photograph(const std::string& scene) const {
     content.Write("scenes/Still.yaml", scene);
-    const Session session = Play({"--scene", "Still", "--size", "400x300", "--seconds", "3", "--shot", "3:" + out / "a.png"});
+    const Session session =
+        Play({"--scene", "Still", "--size", "400x300", "--seconds", "3", "--shot", "3:" + out / "a.png"});
     EXPECT_EQ(session.outcome, Outcome::Done) << session.errors;
     return Png(out / "a.png");
   }
@@ -62,8 +67,9 @@ class PlaytestTest : public testing::Test {
 };
 
 TEST_F(PlaytestTest, ASceneIsPlayedTracedPhotographedAndRecorded) {
-  const Session session = Play({"--scene", "Stroll", "--until", "Chase", "--size", "640x360", "--sheet", out / "sheet.png",
-                                "--shot", "1.5:" + out / "a.png", "--shot", "2:" + out / "b.png", "--wav", out / "a.wav"});
+  const Session session =
+      Play({"--scene", "Stroll", "--until", "Chase", "--size", "640x360", "--sheet", out / "sheet.png", "--shot",
+            "1.5:" + out / "a.png", "--shot", "2:" + out / "b.png", "--wav", out / "a.wav"});
   ASSERT_EQ(session.outcome, Outcome::Done) << session.errors;
 
   const double began = session.First("name", "Stroll")["t"], ended = session.First("name", "Chase")["t"];
@@ -99,7 +105,8 @@ TEST_F(PlaytestTest, ASeedGivesOneRunAndItsReplayGivesItAgain) {
 }
 
 TEST_F(PlaytestTest, TheChildHearsThePromptOutAndWins) {
-  const Session session = Play({"--scene", "Stroll", "--player", "child", "--until-stored", "hits=5", "--seconds", "30"});
+  const Session session =
+      Play({"--scene", "Stroll", "--player", "child", "--until-stored", "hits=5", "--seconds", "30"});
   ASSERT_EQ(session.outcome, Outcome::Done) << session.errors;
 
   const auto voice = session.First("name", "am-1");
@@ -109,7 +116,8 @@ TEST_F(PlaytestTest, TheChildHearsThePromptOutAndWins) {
 
 TEST_F(PlaytestTest, TheChildTakesOverFromAReplayThatLeftTheFingerDown) {
   const std::string trace = out.Write("trace", R"({"frame":600,"event":"pointer","phase":"down","x":1,"y":1})");
-  const Session session = Play({"--scene", "Chase", "--replay", trace, "--player", "child", "--until-stored", "hits=1"});
+  const Session session =
+      Play({"--scene", "Chase", "--replay", trace, "--player", "child", "--until-stored", "hits=1"});
 
   EXPECT_EQ(session.outcome, Outcome::Done);
   EXPECT_THAT(session.Values("pointer", "phase"), testing::ElementsAre("down", "up", "down"));
@@ -169,7 +177,8 @@ TEST_F(PlaytestTest, SpritesHaveNoFringesAndNeighboursOnAPageDoNotBleed) {
   for (int index = 0; index < 8; ++index) {
     const std::string radius = std::to_string(90 + index);
     discs += fmt::format(R"(<g id='white{0}'><circle cx='500' cy='500' r='{0}' fill='#fff'/></g>
-                            <g id='black{0}' data-hidden='true'><rect width='{0}' height='{0}'/></g>)", radius);
+                            <g id='black{0}' data-hidden='true'><rect width='{0}' height='{0}'/></g>)",
+                         radius);
   }
   WriteSvg("discs", discs);
   const Png frame = Photograph(R"(objects:
@@ -189,7 +198,8 @@ TEST_F(PlaytestTest, TilesMeetWithoutASeamAndEdgesAreSmooth) {
 
   for (int x = 0; x < frame.size.x; ++x) ASSERT_EQ(frame.at(x, 0), 0xff8000) << x;
   EXPECT_EQ(frame.at(0, frame.size.y - 1), 0);
-  const auto blended = std::ranges::count_if(frame.pixels, [](std::uint32_t rgb) { return rgb != 0 && rgb != 0xff8000; });
+  const auto blended =
+      std::ranges::count_if(frame.pixels, [](std::uint32_t rgb) { return rgb != 0 && rgb != 0xff8000; });
   EXPECT_GE(blended, frame.size.x);
 }
 

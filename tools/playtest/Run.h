@@ -4,11 +4,11 @@
 
 #include "engine/Engine.h"
 #include "platform/common/LocalFiles.h"
+#include "platform/common/ScratchFolder.h"
 #include "platform/headless/HeadlessClock.h"
 #include "platform/headless/HeadlessGraphics.h"
 #include "platform/headless/NullSound.h"
 #include "tools/playtest/Controls.h"
-#include "platform/common/ScratchFolder.h"
 #include "tools/playtest/Observer.h"
 #include "tools/playtest/Photographer.h"
 #include "tools/playtest/Player.h"
