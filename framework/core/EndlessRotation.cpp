@@ -1,0 +1,5 @@
+#include "framework/core/EndlessRotation.h"
+
+REGISTER_COMPONENT(EndlessRotation);
+
+void EndlessRotation::OnUpdate() { object().TurnBy(speed); }
