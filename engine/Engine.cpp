@@ -15,6 +15,7 @@
 #include "engine/scene/Notices.h"
 #include "engine/scene/Reaper.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
 
 namespace {
 
@@ -68,6 +69,7 @@ void Engine::Step() {
   notices.Update();
   scheduler.MakeDueCalls();
   scheduler.Resume(WaitPhase::Update);
+  Tweens::UpdateAll();
   notices.Start();
   Animator::UpdateAll();
   notices.LateUpdate();
