@@ -198,7 +198,8 @@ Tween Fade(Handle<Graphic> graphic, float alpha, float seconds) {
 
 Tween FadeAll(Handle<Object> object, float alpha, float seconds) {
   Sequence together;
-  for (const auto& graphic : object->AllBeneath<Graphic>(Inactive::Include)) together.Join(Fade(graphic, alpha, seconds));
+  for (const auto& graphic : object->AllBeneath<Graphic>(Inactive::Include))
+    together.Join(Fade(graphic, alpha, seconds));
   return together.For(object);
 }
 

@@ -46,7 +46,9 @@ class Timeline : public Motion {
 Timeline& TimelineOf(const TweenRun& run) { return static_cast<Timeline&>(*run.motion); }
 
 /// It lasts as long as its sequence, which may outlive the scene.
-Tween Interval(float seconds, Callback<> then) { return After(seconds, std::move(then)).For(World::LastingScene().root()); }
+Tween Interval(float seconds, Callback<> then) {
+  return After(seconds, std::move(then)).For(World::LastingScene().root());
+}
 
 }  // namespace
 
