@@ -8,6 +8,9 @@
 #include <CLI/App.hpp>
 
 #include "engine/core/Math.h"
+#include "engine/device/DeviceProfile.h"
+#include "engine/resources/Data.h"
+#include "platform/common/LocalFiles.h"
 
 /// Nothing unless all of `text` is such a number.
 template <class T>
@@ -15,6 +18,14 @@ std::optional<T> ParseNumber(std::string_view text) {
   T number{};
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
   return error == std::errc() && end == text.data() + text.size() ? std::optional(number) : std::nullopt;
+}
+
+/// What is wrong with a device profile; empty if nothing is.
+inline std::string CheckProfile(const std::string& path) try {
+  DeviceProfile().Apply(Data::Parse(LocalFiles().Read(path).value_or(""), path));
+  return "";
+} catch (const std::exception& failure) {
+  return failure.what();
 }
 
 /// The options that the game and the playtest share: `--size`, `--data-dir` and `--device`.
@@ -29,5 +40,7 @@ inline void AddMachineOptions(CLI::App& app, Pixels& size, std::string& dataFold
         if (size != glm::clamp(size, 16, 8192)) throw CLI::ValidationError("each side must be from 16 to 8192");
       });
   app.add_option("--data-dir", dataFolder, "The folder for settings and progress")->type_name("DIR");
-  app.add_option("--device", device, "A profile of the device to play as")->check(CLI::ExistingFile);
+  app.add_option("--device", device, "A profile of the device to play as")
+      ->check(CLI::ExistingFile)
+      ->check(CheckProfile);
 }

@@ -5,10 +5,14 @@
 
 #include "app/Launch.h"
 #include "platform/common/AlSound.h"
+#include "platform/common/ArchiveReader.h"
+#include "platform/common/CurlNetwork.h"
 #include "platform/common/GlGraphics.h"
 #include "platform/common/LocalFiles.h"
+#include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/SystemClock.h"
 #include "platform/desktop/WindowLoop.h"
+#include "platform/standins/StandIns.h"
 
 int PlayOnDesktop(EngineOptions options, bool fullscreen) try {
   const GlWindow window("Tumka and the Pirates", options.screenSize,
@@ -18,7 +22,11 @@ int PlayOnDesktop(EngineOptions options, bool fullscreen) try {
   SystemClock clock;
   GlGraphics graphics;
   AlSound sound(AlSound::Output::Loudspeaker);
-  Engine engine({files, clock, graphics, sound}, std::move(options));
+  DesktopHost host;
+  CurlNetwork network;
+  ArchiveReader unpacker;
+  StandIns plugins;
+  Engine engine({files, clock, graphics, sound, host, network, unpacker, plugins}, std::move(options));
 
   Log::Written().Add([](LogLevel level, const std::string& text) {
     if (level != LogLevel::Info) std::cerr << LogLine(level, text) << '\n';

@@ -6,8 +6,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/Startup.h"
 #include "engine/core/Time.h"
-#include "engine/device/Clock.h"
 #include "engine/device/Store.h"
+#include "engine/device/Web.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Screen.h"
 #include "engine/input/Input.h"
@@ -62,6 +62,7 @@ void Engine::Step() {
   AdvanceClocks();
   Listener::AdvanceSources();
   World::AdvanceLoading();
+  Web::Deliver();
   notices.Start();
   StepPhysics();
   Input::BeginFrame();
@@ -115,5 +116,3 @@ void Engine::Quit() {
   Service<Notices>().ApplicationQuit();
   Store::Save();
 }
-
-std::int64_t Time::WallMilliseconds() { return Engine::Current().platform().clock.Milliseconds(); }

@@ -11,7 +11,11 @@
 class Clock;
 class FileSystem;
 class GraphicsDevice;
+class Host;
+class Network;
+class Plugins;
 class SoundDevice;
+class Unpacker;
 
 /// All that the engine needs of a machine. It must outlive the engine.
 struct Platform {
@@ -19,6 +23,10 @@ struct Platform {
   Clock& clock;
   GraphicsDevice& graphics;
   SoundDevice& sound;
+  Host& host;
+  Network& network;
+  Unpacker& unpacker;
+  Plugins& plugins;
 };
 
 struct EngineOptions {

@@ -9,4 +9,6 @@ class Clock {
 
   /// Since 1970, universal time.
   virtual std::int64_t Milliseconds() = 0;
+  /// The milliseconds that local time is ahead of universal time at that moment.
+  virtual std::int64_t ZoneOffset(std::int64_t moment) = 0;
 };

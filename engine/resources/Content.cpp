@@ -59,6 +59,12 @@ void Content::AddFolder(const std::string& folder) {
   if (std::ranges::find(folders, folder) == folders.end()) folders.push_back(folder);
 }
 
+void Content::RemoveFolder(const std::string& folder) {
+  ContentState& state = Service<ContentState>();
+  std::erase(state.folders, folder);
+  std::erase_if(state.parsed, [](const auto& file) { return !Exists(file.first); });
+}
+
 std::string FileStem(std::string_view path) {
   path.remove_prefix(path.rfind('/') + 1);
   return std::string(path.substr(0, path.rfind('.')));

@@ -18,6 +18,7 @@ class Content {
 
   /// Lets a folder (of downloaded data, say) supply the files that the others lack.
   static void AddFolder(const std::string& folder);
+  static void RemoveFolder(const std::string& folder);
 };
 
 /// "a/b/name.ext" gives "name".

@@ -10,4 +10,5 @@ class HeadlessClock final : public Clock {
   static constexpr std::int64_t kStart = 1'780'315'200'000;
 
   std::int64_t Milliseconds() override { return kStart + Time::Frame() * 1000 / Time::kStepsPerSecond; }
+  std::int64_t ZoneOffset(std::int64_t) override { return 0; }
 };

@@ -27,8 +27,13 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::Restart() {
-  engine.emplace(Platform{.files = files, .clock = clock, .graphics = graphics, .sound = sound}, options);
+  engine.emplace(Platform{files, clock, graphics, sound, host, network, unpacker, *plugins}, options);
   Log::Written().Add([this](LogLevel level, const std::string& text) { log.push_back({level, text}); });
+}
+
+void EngineTest::RestartOn(const std::string& device) {
+  options.deviceProfile = TUMKA_SOURCE_DIR "/content/devices/" + device + ".yaml";
+  Restart();
 }
 
 void EngineTest::WriteContent(const std::string& path, const std::string& text) const { content.Write(path, text); }

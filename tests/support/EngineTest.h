@@ -9,7 +9,10 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
+#include "platform/common/ArchiveReader.h"
 #include "platform/common/LocalFiles.h"
+#include "platform/headless/HeadlessHost.h"
+#include "platform/standins/StandIns.h"
 #include "tests/support/FakeDevices.h"
 #include "tests/support/TempFolder.h"
 
@@ -23,6 +26,8 @@ class EngineTest : public testing::Test {
 
   /// A new engine with `options`, on the same folders: the next run of the game.
   void Restart();
+  /// The next run is on a profile of `content/devices/`. `Device::EditProfile` changes single facts until the next one.
+  void RestartOn(const std::string& device);
 
   /// Adds or overrides a content file.
   void WriteContent(const std::string& path, const std::string& text) const;
@@ -63,6 +68,12 @@ class EngineTest : public testing::Test {
   FakeClock clock;
   FakeGraphics graphics;
   FakeSound sound;
+  HeadlessHost host;
+  FakeNetwork network;
+  ArchiveReader unpacker;
+  StandIns standIns;
+  /// What the next run uses.
+  Plugins* plugins = &standIns;
   EngineOptions options;
   std::vector<LogLine> log;
   std::optional<Engine> engine;

@@ -36,7 +36,7 @@ struct Options {
   double seconds = 600;
   std::vector<Setting> settings;
 
-  std::string language = "English";
+  std::string language;
   std::string device;
   Pixels size{1280, 720};
   std::uint64_t seed = 1;

@@ -3,11 +3,15 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "platform/common/ArchiveReader.h"
+#include "platform/common/CurlNetwork.h"
 #include "platform/common/LocalFiles.h"
 #include "platform/common/ScratchFolder.h"
 #include "platform/headless/HeadlessClock.h"
 #include "platform/headless/HeadlessGraphics.h"
+#include "platform/headless/HeadlessHost.h"
 #include "platform/headless/NullSound.h"
+#include "platform/standins/StandIns.h"
 #include "tools/playtest/Controls.h"
 #include "tools/playtest/Observer.h"
 #include "tools/playtest/Photographer.h"
@@ -45,6 +49,10 @@ class Run {
   HeadlessGraphics graphics_;
   NullSound silence_;
   std::unique_ptr<WavRecorder> recorder_;
+  HeadlessHost host_;
+  CurlNetwork network_{CurlNetwork::Pace::RealTime};
+  ArchiveReader unpacker_;
+  StandIns plugins_;
   Engine engine_;
 
   Observer observer_;
