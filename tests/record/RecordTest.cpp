@@ -178,9 +178,9 @@ TEST(Audio, LevellingIgnoresPausesAndNeverClips) {
 
 TEST(Speaker, PunctuationIsMadePlain) { EXPECT_EQ(PlainPunctuation("«Кит» — это… друг"), "Кит, это. друг"); }
 
-TEST(Listener, WordsCountOnlyInTheirOrder) {
-  const auto [words, right] = Compare("Look, it’s a big whale!", "uh look it's whale a pig");
-  EXPECT_EQ(words, 5);
+TEST(Listener, MissedMistakenAndAddedWordsCountAgainstALine) {
+  const auto [words, right] = Compare("Look, it’s a very big whale!", "uh look it's very pig whale");
+  EXPECT_EQ(words, 6);
   EXPECT_EQ(right, 3);
 }
 

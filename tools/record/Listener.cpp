@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <numeric>
 #include <vector>
 
 #include <fmt/format.h>
@@ -37,15 +38,18 @@ std::string Hear(const std::filesystem::path& file) {
 
 Understanding Compare(const std::string& written, const std::string& heard) {
   const std::vector<std::string> expected = BareWords(written);
-  // The longest common subsequence, a row at a time.
+  // The edit distance in words, a row at a time.
   std::vector<int> row(expected.size() + 1);
+  std::iota(row.begin(), row.end(), 0);
   for (const std::string& word : BareWords(heard)) {
     const std::vector<int> above = row;
+    ++row[0];
     for (size_t i = 0; i < expected.size(); ++i) {
-      row[i + 1] = word == expected[i] ? above[i] + 1 : std::max(row[i], above[i + 1]);
+      row[i + 1] = word == expected[i] ? above[i] : 1 + std::min({above[i], above[i + 1], row[i]});
     }
   }
-  return {.words = static_cast<int>(expected.size()), .right = row.back()};
+  const int words = static_cast<int>(expected.size());
+  return {.words = words, .right = std::max(0, words - row.back())};
 }
 
 }  // namespace record

@@ -13,7 +13,7 @@ struct Understanding {
   int right = 0;
 };
 
-/// Counts the words that were heard as written and in their order, ignoring case and punctuation.
+/// Every word that was missed, mistaken or added costs one right word. Case and punctuation do not count.
 Understanding Compare(const std::string& written, const std::string& heard);
 
 }  // namespace record
