@@ -1,6 +1,8 @@
 #include "tools/record/Speaker.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <stdexcept>
 #include <string_view>
 #include <utility>
 
@@ -32,6 +34,7 @@ std::vector<std::string> SynthesiserFor(const Speech& speech) {
 double Synthesise(const Workbench& bench, const Speech& speech, const std::string& text) {
   bench.Write("line.txt", PlainPunctuation(text) + "\n");
   bench.Run(SynthesiserFor(speech));
+  if (std::filesystem::is_empty(bench / "raw.wav")) throw std::runtime_error("the result is empty");
   Audio raw = bench.Load("raw.wav");
   raw.Trim();
   return raw.Seconds();
