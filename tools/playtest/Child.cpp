@@ -1,11 +1,16 @@
 #include "tools/playtest/Child.h"
 
 #include "engine/core/Names.h"
+#include "engine/core/Time.h"
 #include "engine/scene/World.h"
 #include "tools/playtest/Senses.h"
 
 namespace playtest {
 namespace {
+
+/// A prompt may begin a moment after its scene, and go on after a breath.
+constexpr double kFirstLookSeconds = 1.2;
+constexpr double kBreathSeconds = 0.3;
 
 constinit const Strategy* strategies = nullptr;
 
@@ -26,11 +31,17 @@ void Child::Act() {
   if (scene.root().id() == scene_) return ScriptedPlayer::Act();
   scene_ = scene.root().id();
   strategy_ = StrategyFor(scene.name());
+  listenUntil_ = Time::UnscaledNow() + kFirstLookSeconds;
   StartOver();
 }
 
+bool Child::Listening() {
+  if (VoiceSpeaking()) listenUntil_ = std::max(listenUntil_, Time::UnscaledNow() + kBreathSeconds);
+  return Time::UnscaledNow() < listenUntil_;
+}
+
 Routine Child::NextScript(Hand& hand) {
-  if (strategy_ == nullptr || (strategy_->manner == Strategy::Manner::Patient && VoiceSpeaking())) return {};
+  if (strategy_ == nullptr || (strategy_->manner == Strategy::Manner::Patient && Listening())) return {};
   return strategy_->move(hand);
 }
 

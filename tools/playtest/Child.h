@@ -44,8 +44,10 @@ class Child final : public ScriptedPlayer {
 
  private:
   Routine NextScript(Hand& hand) override;
+  bool Listening();
 
   std::uint64_t scene_ = 0;
+  double listenUntil_ = 0;
   const Strategy* strategy_ = nullptr;
 };
 
