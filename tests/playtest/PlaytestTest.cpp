@@ -91,6 +91,14 @@ TEST_F(PlaytestTest, ASceneIsPlayedTracedPhotographedAndRecorded) {
   EXPECT_NEAR(samples.find_first_not_of(std::string("\0\1\xff", 3)) / kBytesPerSecond, popped, 0.05);
 }
 
+TEST_F(PlaytestTest, TheEndCountsWhatIsAlive) {
+  const auto walking = Play({"--scene", "Stroll", "--seconds", "1.9"}).trace.back();
+  const auto afterwards = Play({"--scene", "Stroll", "--seconds", "6"}).trace.back();
+
+  EXPECT_GT(walking["tweens"], afterwards["tweens"]);
+  EXPECT_GT(walking["objects"], afterwards["objects"]);
+}
+
 TEST_F(PlaytestTest, ASeedGivesOneRunAndItsReplayGivesItAgain) {
   const auto monkey = [&](const char* seed) {
     return Play({"--scene", "Chase", "--seconds", "120", "--player", "monkey", "--seed", seed});

@@ -3,12 +3,12 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/device/Store.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Motions.h"
 
 namespace {
 
@@ -23,10 +23,7 @@ class Stroll : public Component {
 
   Routine Plot() {
     walker_->SetBool("WalkBool", true);
-    while (walker_->object().position() != goal_->position()) {
-      walker_->object().SetPosition(MoveTowards(walker_->object().position(), goal_->position(), 2.5F * Time::Delta()));
-      co_await NextFrame();
-    }
+    co_await Move(walker_, goal_, 2).Eased(Ease::Linear);
     walker_->SetBool("WalkBool", false);
     const Handle<AudioSource> sound = object().Get<AudioSource>();
     sound->Play();

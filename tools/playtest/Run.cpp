@@ -5,6 +5,7 @@
 
 #include "app/Launch.h"
 #include "engine/scene/World.h"
+#include "engine/tween/Tween.h"
 #include "platform/common/Folders.h"
 #include "tools/bake/Baker.h"
 #include "tools/playtest/Child.h"
@@ -116,7 +117,7 @@ void Run::Finish() {
                        {"slowest_load_ms", timings_.slowestLoad()},
                        {"peak_rss_mb", PeakMegabytes()},
                        {"objects", World::CountObjects()},
-                       {"tweens", 0}});
+                       {"tweens", Tweens::All().count()}});
 }
 
 }  // namespace playtest
