@@ -11,6 +11,7 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/scene/Notices.h"
 #include "engine/scene/Reaper.h"
@@ -94,6 +95,7 @@ void Engine::StepPhysics() {
   while (Time::Reached(time.now, time.physicsNow + Time::kPhysicsStep)) {
     time.physicsNow += Time::kPhysicsStep;
     Service<Notices>().PhysicsStep();
+    Physics::Step();
     Service<Scheduler>().Resume(WaitPhase::PhysicsStep);
   }
   time.delta = frameDelta;

@@ -12,12 +12,7 @@ void SpriteRenderer::Describe(Schema<SpriteRenderer>& schema) {
       .Field("flipY", &SpriteRenderer::flipY);
 }
 
-Affine SpriteRenderer::Placement() const {
-  Affine placement = object().toWorld();
-  if (flipX) placement.x *= -1;
-  if (flipY) placement.y *= -1;
-  return placement;
-}
+Affine SpriteRenderer::Flip() const { return {.x = {flipX ? -1 : 1, 0, 0}, .y = {0, flipY ? -1 : 1, 0}}; }
 
 Rect SpriteRenderer::Bounds() const { return Placement().Bounds(sprite ? sprite->bounds : Rect()); }
 

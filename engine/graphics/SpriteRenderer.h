@@ -10,11 +10,12 @@ class SpriteRenderer : public Drawable {
 
   Rect Bounds() const override;
   void Draw(Painter& painter) override;
+  /// From the sprite's own units to its object's.
+  Affine Flip() const;
+  /// From the sprite's own units to the world.
+  Affine Placement() const { return object().toWorld() * Flip(); }
 
   SpriteRef sprite;
   bool flipX = false;
   bool flipY = false;
-
- private:
-  Affine Placement() const;
 };
