@@ -11,6 +11,7 @@
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/input/PointerRouter.h"
 #include "engine/physics/Physics.h"
 #include "engine/routine/Scheduler.h"
 #include "engine/scene/Notices.h"
@@ -67,6 +68,7 @@ void Engine::Step() {
   notices.Start();
   StepPhysics();
   Input::BeginFrame();
+  Service<PointerRouter>().Update();
 
   notices.Update();
   scheduler.MakeDueCalls();

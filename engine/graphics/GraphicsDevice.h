@@ -17,6 +17,8 @@ struct Vertex {
 struct DrawState {
   TextureId texture = 0;
   std::optional<Rect> clip;  ///< In pixels, like the vertices.
+  TextureId mask = 0;        ///< If there is one, its alpha multiplies what is drawn.
+  Rect maskArea;             ///< The part of the texture over which the mask is stretched.
 
   bool operator==(const DrawState&) const = default;
 };

@@ -18,5 +18,10 @@ Rect SpriteRenderer::Bounds() const { return Placement().Bounds(sprite ? sprite-
 
 void SpriteRenderer::Draw(Painter& painter) {
   if (!sprite || color.a <= 0) return;
-  painter.DrawQuad(Placement(), sprite->bounds, sprite->uv, color, {.texture = sprite->texture->Prepare()});
+  DrawState state{.texture = sprite->texture->Prepare()};
+  if (mask) {
+    state.mask = mask->Prepare();
+    state.maskArea = sprite->uv;
+  }
+  painter.DrawQuad(Placement(), sprite->bounds, sprite->uv, color, state);
 }

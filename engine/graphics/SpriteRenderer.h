@@ -18,4 +18,5 @@ class SpriteRenderer : public Drawable {
   SpriteRef sprite;
   bool flipX = false;
   bool flipY = false;
+  std::shared_ptr<Texture> mask;  ///< Stretched over the sprite, which shows where the mask is opaque.
 };

@@ -43,13 +43,14 @@ void Texture::ReleaseFileTextures() {
   for (Texture* texture : std::exchange(Service<UploadedFiles>().textures, {})) texture->Release();
 }
 
+Bitmap FileTexture::Read() const {
+  if (std::optional<Bitmap> bitmap = Decode(Content::Read(path_).value_or(""))) return std::move(*bitmap);
+  Log::Missing("picture {} (absent or damaged)", path_);
+  return Bitmap(Pixels(1));
+}
+
 TextureId FileTexture::Prepare() {
   if (id_ != 0) return id_;
-  std::optional<Bitmap> bitmap = Decode(Content::Read(path_).value_or(""));
-  if (!bitmap) {
-    Log::Missing("picture {} (absent or damaged)", path_);
-    bitmap.emplace(Pixels(1));
-  }
   Service<UploadedFiles>().textures.push_back(this);
-  return id_ = device_.CreateTexture(*bitmap, true);
+  return id_ = device_.CreateTexture(Read(), true);
 }

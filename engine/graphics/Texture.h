@@ -32,6 +32,8 @@ class FileTexture : public Texture {
   explicit FileTexture(std::string path) : path_(std::move(path)) {}
 
   TextureId Prepare() override;
+  /// Decodes the file anew. One that is absent or damaged is reported, and gives a single clear pixel.
+  Bitmap Read() const;
 
  private:
   std::string path_;

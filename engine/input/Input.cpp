@@ -1,20 +1,29 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
-#include <optional>
+#include <map>
 #include <set>
 
 #include "engine/core/Service.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
 
 namespace {
+
+/// A finger rests when it has not gone this share of the screen's height for so many frames.
+constexpr float kStirDistance = 0.03F;
+constexpr int kRestFrames = 45;
 
 struct InputState {
   std::vector<PointerEvent> pointerQueue;
   std::vector<KeyEvent> keyQueue;
   std::vector<Touch> touches;
   std::optional<int> pointerFinger;
+  bool pointerWentDown = false;
+  std::int64_t pointerBusyUntil = 0;
   Vec2 pointerPosition;
+  std::map<int, Vec2> restingPlaces;  ///< By finger.
   std::vector<KeyEvent> keyChanges;
   std::set<std::string, std::less<>> heldKeys;
   Event<const PointerEvent&> pointerFed;
@@ -28,6 +37,30 @@ Touch* FindTouch(std::optional<int> finger) {
   return found != State().touches.end() ? &*found : nullptr;
 }
 
+std::optional<TouchPhase> PointerState() {
+  const Touch* touch = FindTouch(State().pointerFinger);
+  return touch != nullptr ? std::optional(touch->phase) : std::nullopt;
+}
+
+/// A finger has come down or stirred.
+void OfferPointer(int finger) {
+  InputState& state = State();
+  const bool resting = Time::Frame() >= state.pointerBusyUntil && !state.pointerWentDown;
+  if (state.pointerFinger == finger || (state.pointerFinger && (!resting || Input::PointerWentUp()))) return;
+  state.pointerFinger = finger;
+  state.pointerWentDown = true;
+  state.pointerBusyUntil = 0;
+}
+
+void NoticeStir(const Touch& touch) {
+  InputState& state = State();
+  Vec2& place = state.restingPlaces[touch.finger];
+  if (glm::distance(place, touch.position) < kStirDistance * static_cast<float>(Screen::Size().y)) return;
+  place = touch.position;
+  OfferPointer(touch.finger);
+  if (state.pointerFinger == touch.finger) state.pointerBusyUntil = Time::Frame() + kRestFrames;
+}
+
 /// False when the event has to wait for the next frame.
 bool Apply(const PointerEvent& event) {
   InputState& state = State();
@@ -39,9 +72,12 @@ bool Apply(const PointerEvent& event) {
     if (event.phase == PointerPhase::Up && touch->phase == TouchPhase::Moved) return false;
     touch->movement += point - std::exchange(touch->position, point);
     touch->phase = event.phase == PointerPhase::Up ? TouchPhase::Ended : TouchPhase::Moved;
+    if (touch->phase == TouchPhase::Moved) NoticeStir(*touch);
   } else if (event.phase == PointerPhase::Down) {
+    if (state.pointerWentDown || Input::PointerWentUp()) return false;
     state.touches.push_back({event.finger, TouchPhase::Began, point, {}});
-    state.pointerFinger = event.finger;
+    state.restingPlaces[event.finger] = point;
+    OfferPointer(event.finger);
   }
   if (state.pointerFinger.value_or(event.finger) == event.finger) state.pointerPosition = point;
   return true;
@@ -58,11 +94,6 @@ bool Apply(const KeyEvent& event) {
 template <class Events>
 void ApplyQueue(Events& queue) {
   queue.erase(queue.begin(), std::ranges::find_if_not(queue, [](const auto& event) { return Apply(event); }));
-}
-
-std::optional<TouchPhase> PointerState() {
-  const Touch* touch = FindTouch(State().pointerFinger);
-  return touch != nullptr ? std::optional(touch->phase) : std::nullopt;
 }
 
 bool KeyChanged(std::string_view name, bool down) {
@@ -90,16 +121,23 @@ void Input::BeginFrame() {
   std::erase_if(state.touches, [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
   for (Touch& touch : state.touches) touch = {touch.finger, TouchPhase::Stationary, touch.position, {}};
   if (FindTouch(state.pointerFinger) == nullptr) state.pointerFinger.reset();
+  state.pointerWentDown = false;
   state.keyChanges.clear();
   ApplyQueue(state.pointerQueue);
   ApplyQueue(state.keyQueue);
 }
 
 std::span<const Touch> Input::Touches() { return State().touches; }
-bool Input::PointerWentDown() { return PointerState() == TouchPhase::Began; }
+bool Input::PointerWentDown() { return State().pointerWentDown; }
 bool Input::PointerHeld() { return PointerState().value_or(TouchPhase::Ended) != TouchPhase::Ended; }
 bool Input::PointerWentUp() { return PointerState() == TouchPhase::Ended; }
 Vec2 Input::PointerPosition() { return State().pointerPosition; }
+std::optional<int> Input::PointerFinger() { return State().pointerFinger; }
+
+Vec2 Input::PointerInWorld() {
+  const Handle<Camera> camera = Camera::Main();
+  return camera ? camera->ScreenToWorld(PointerPosition()) : Vec2();
+}
 
 bool Input::KeyWentDown(std::string_view name) { return KeyChanged(name, true); }
 bool Input::KeyHeld(std::string_view name) { return State().heldKeys.contains(name); }

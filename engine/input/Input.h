@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,12 +45,17 @@ class Input {
   /// In the order in which they came down, those lifted in this frame included.
   static std::span<const Touch> Touches();
 
-  // The pointer is the finger that came down last, so a resting one does not block it.
+  // The pointer is the finger that acts. One that comes down or starts to move becomes the pointer, as a new press,
+  // unless the pointer is moving itself: so a resting finger neither blocks a touch nor breaks off a drag.
   static bool PointerWentDown();
   static bool PointerHeld();
   static bool PointerWentUp();
   /// A screen point, kept after the release.
   static Vec2 PointerPosition();
+  /// The same, as the main camera sees it.
+  static Vec2 PointerInWorld();
+  /// Nothing while it is neither held nor just lifted.
+  static std::optional<int> PointerFinger();
 
   static bool KeyWentDown(std::string_view name);
   static bool KeyHeld(std::string_view name);

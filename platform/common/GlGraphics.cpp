@@ -34,10 +34,21 @@ in vec4 tint;
 out vec4 pixel;
 void main() { pixel = texture(page, place, -0.5) * tint; })";
 
-GLuint LinkProgram() {
+// A program of its own, so that all other drawing is spared the second look-up.
+constexpr const char* kMaskedFragmentShader = R"(#version 300 es
+precision highp float;
+uniform sampler2D page;
+uniform sampler2D mask;
+uniform vec4 maskArea;
+in vec2 place;
+in vec4 tint;
+out vec4 pixel;
+void main() { pixel = texture(page, place, -0.5) * tint * texture(mask, (place - maskArea.xy) / maskArea.zw).a; })";
+
+GLuint LinkProgram(const char* fragmentShader) {
   const GLuint program = glCreateProgram();
   for (const auto& [kind, source] :
-       {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, kFragmentShader}}) {
+       {std::pair{GL_VERTEX_SHADER, kVertexShader}, {GL_FRAGMENT_SHADER, fragmentShader}}) {
     const GLuint shader = glCreateShader(kind);
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
@@ -68,11 +79,7 @@ void SetClip(const std::optional<Rect>& clip) {
 
 }  // namespace
 
-GlGraphics::GlGraphics() {
-  const GLuint program = LinkProgram();
-  glUseProgram(program);
-  frameSizeUniform_ = glGetUniformLocation(program, "frameSize");
-
+GlGraphics::GlGraphics() : plain_(LinkProgram(kFragmentShader)), masked_(LinkProgram(kMaskedFragmentShader)) {
   GLuint vertices = 0;
   glGenBuffers(1, &vertices);
   glBindBuffer(GL_ARRAY_BUFFER, vertices);
@@ -135,14 +142,28 @@ void GlGraphics::BeginFrame(Pixels size, Color background, bool offScreen) {
   }
   frameSize_ = size;
   glViewport(0, 0, size.x, size.y);
-  glUniform2f(frameSizeUniform_, static_cast<float>(size.x), static_cast<float>(size.y));
+  for (const GLuint program : {masked_, plain_}) {
+    glUseProgram(program);
+    glUniform2f(glGetUniformLocation(program, "frameSize"), static_cast<float>(size.x), static_cast<float>(size.y));
+  }
   SetClip(std::nullopt);
   glClearColor(background.r, background.g, background.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+void GlGraphics::UseMask(TextureId mask, const Rect& area) const {
+  glUseProgram(mask != 0 ? masked_ : plain_);
+  if (mask == 0) return;
+  glUniform1i(glGetUniformLocation(masked_, "mask"), 1);
+  glUniform4f(glGetUniformLocation(masked_, "maskArea"), area.min.x, area.min.y, area.size().x, area.size().y);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, mask);
+  glActiveTexture(GL_TEXTURE0);
+}
+
 void GlGraphics::DrawTriangles(std::span<const Vertex> vertices, const DrawState& state) {
   SetClip(state.clip);
+  UseMask(state.mask, state.maskArea);
   glBindTexture(GL_TEXTURE_2D, state.texture != 0 ? state.texture : white_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices.size()));

@@ -20,8 +20,9 @@ class GlGraphics final : public GraphicsDevice {
 
  private:
   void BindOffScreenTarget(Pixels size);
+  void UseMask(TextureId mask, const Rect& area) const;
 
-  int frameSizeUniform_ = 0;
+  unsigned plain_, masked_;  ///< Shader programs.
   TextureId white_ = 0;
   unsigned framebuffer_ = 0, renderbuffer_ = 0;
   Pixels frameSize_, offScreenSize_;
