@@ -26,8 +26,8 @@ EngineTest::~EngineTest() {
   }
 }
 
-void EngineTest::Restart() {
-  engine.emplace(Platform{files, clock, graphics, sound, host, network, unpacker, *plugins}, options);
+void EngineTest::RestartDrawingOn(GraphicsDevice& device) {
+  engine.emplace(Platform{files, clock, device, sound, host, network, unpacker, *plugins}, options);
   Log::Written().Add([this](LogLevel level, const std::string& text) { log.push_back({level, text}); });
 }
 

@@ -25,7 +25,9 @@ class EngineTest : public testing::Test {
   ~EngineTest() override;
 
   /// A new engine with `options`, on the same folders: the next run of the game.
-  void Restart();
+  void Restart() { RestartDrawingOn(graphics); }
+  /// For a test that looks at pixels. It has to end the engine before the device.
+  void RestartDrawingOn(GraphicsDevice& device);
   /// The next run is on a profile of `content/devices/`. `Device::EditProfile` changes single facts until the next one.
   void RestartOn(const std::string& device);
 

@@ -52,7 +52,7 @@ struct FakeSound : SoundDevice {
 /// Keeps the triangles of the last frame and draws nothing.
 struct FakeGraphics : GraphicsDevice {
   TextureId CreateTexture(const Bitmap&, bool) override { return ++lastTexture; }
-  void UpdateTexture(TextureId, const Bitmap&, Pixels, Pixels) override {}
+  void UpdateTexture(TextureId, const Bitmap&, Pixels min, Pixels end) override { updates.emplace_back(min, end); }
   void DestroyTexture(TextureId) override {}
   void BeginFrame(Pixels size, Color, bool) override {
     frameSize = size;
@@ -66,4 +66,5 @@ struct FakeGraphics : GraphicsDevice {
   TextureId lastTexture = 0;
   Pixels frameSize;
   std::vector<Vertex> vertices;
+  std::vector<std::pair<Pixels, Pixels>> updates;  ///< The rectangles of all texture updates.
 };
