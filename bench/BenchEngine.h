@@ -3,11 +3,15 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
+#include "platform/common/ArchiveReader.h"
+#include "platform/common/CurlNetwork.h"
 #include "platform/common/LocalFiles.h"
 #include "platform/common/ScratchFolder.h"
 #include "platform/headless/HeadlessClock.h"
 #include "platform/headless/HeadlessGraphics.h"
+#include "platform/headless/HeadlessHost.h"
 #include "platform/headless/NullSound.h"
+#include "platform/standins/StandIns.h"
 
 /// An engine on the headless platform at 1280×720, with an empty scene open.
 class BenchEngine {
@@ -27,5 +31,9 @@ class BenchEngine {
   HeadlessClock clock_;
   HeadlessGraphics graphics_;
   NullSound sound_;
+  HeadlessHost host_;
+  CurlNetwork network_;
+  ArchiveReader unpacker_;
+  StandIns plugins_;
   Engine engine_;
 };

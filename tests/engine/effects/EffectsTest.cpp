@@ -88,9 +88,7 @@ TEST_F(EffectsTest, AMaskCountsEachPixelOnceUntilItIsRestored) {
 /// Draws for real.
 class EffectsPictureTest : public EngineTest {
  protected:
-  EffectsPictureTest() {
-    RestartDrawingOn(gl_);
-  }
+  EffectsPictureTest() { RestartDrawingOn(gl_); }
   ~EffectsPictureTest() override { engine.reset(); }
 
   static Rgba Seen(Vec2 point) {

@@ -1,5 +1,4 @@
 #include "engine/physics/Physics.h"
-
 #include "engine/physics/PhysicsBody.h"
 #include "engine/tween/Motions.h"
 #include "tests/support/EngineTest.h"
@@ -42,7 +41,8 @@ TEST_F(PhysicsTest, ShapesFollowTheirObjects) {
       {"at: [3, 0], turn: 45, Collider: {box: [4, 1]}", {4, 1}, {4, -1}},
       {"facing: left, scale: 2, Collider: {circle: 1, offset: [2, 0]}", {-5.9F, 0}, {-5.5F, 1.5F}},
       {"facing: left, Collider: {polygon: [[0, 0], [2, 0], [0, 2]]}", {-0.9F, 0.9F}, {-1.1F, 1.1F}},
-      {"Collider: {margin: 0.5}, objects: {A: {sprite: dot, at: [2, 0]}, B: {sprite: dot, active: false}}", {2.9F, 0.9F},
+      {"Collider: {margin: 0.5}, objects: {A: {sprite: dot, at: [2, 0]}, B: {sprite: dot, active: false}}",
+       {2.9F, 0.9F},
        {0.5F, 0}},
   };
   for (const auto& [object, inside, outside] : cases) {
