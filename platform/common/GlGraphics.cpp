@@ -25,14 +25,14 @@ void main() {
   gl_Position = vec4(position / frameSize * 2.0 - 1.0, 0.0, 1.0);
 })";
 
-// The bias keeps outlines crisp, and lets pictures drawn near their own size get by with one mip level.
+// One mip level is sampled, since blending two costs a third more in software. The bias picks the sharper one.
 constexpr const char* kFragmentShader = R"(#version 300 es
 precision highp float;
 uniform sampler2D page;
 in vec2 place;
 in vec4 tint;
 out vec4 pixel;
-void main() { pixel = texture(page, place, -0.5) * tint; })";
+void main() { pixel = texture(page, place, -0.4) * tint; })";
 
 // A program of its own, so that all other drawing is spared the second look-up.
 constexpr const char* kMaskedFragmentShader = R"(#version 300 es
@@ -43,7 +43,7 @@ uniform vec4 maskArea;
 in vec2 place;
 in vec4 tint;
 out vec4 pixel;
-void main() { pixel = texture(page, place, -0.5) * tint * texture(mask, (place - maskArea.xy) / maskArea.zw).a; })";
+void main() { pixel = texture(page, place, -0.4) * tint * texture(mask, (place - maskArea.xy) / maskArea.zw).a; })";
 
 GLuint LinkProgram(const char* fragmentShader) {
   const GLuint program = glCreateProgram();
@@ -103,7 +103,7 @@ TextureId GlGraphics::CreateTexture(const Bitmap& bitmap, bool mipmaps) {
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmaps ? kLastMipLevel : 0);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                bitmap.pixels.data());
