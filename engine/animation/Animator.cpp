@@ -121,8 +121,13 @@ bool Animator::HasState(std::string_view name) const {
       graph_.layers, [&](const Graph::Layer& layer) { return Graph::Find(layer.states, name) != Graph::kNone; });
 }
 
+const AnimationClip* Animator::FindClip(std::string_view name) const {
+  const int clip = Graph::Find(graph_.clips, name);
+  return clip != Graph::kNone ? graph_.clips[clip].source.get() : nullptr;
+}
+
 float Animator::ClipLength(std::string_view name) const {
-  if (const int clip = Graph::Find(graph_.clips, name); clip != Graph::kNone) return graph_.clips[clip].source->length;
+  if (const AnimationClip* clip = FindClip(name)) return clip->length;
   const auto found = Locate(name, {});
   return found ? Info(found->first, {found->second.state}).length : 0;
 }

@@ -49,6 +49,8 @@ class Animator : public Component {
   /// The state that a cross-fade leads to.
   StateInfo Next(int layer = 0) const;
   bool HasState(std::string_view name) const;
+  /// Nothing if there is no such clip.
+  const AnimationClip* FindClip(std::string_view name) const;
   /// Of the clip, or else the state, of that name; 0 if there is none.
   float ClipLength(std::string_view name) const;
   /// The same for the first animator in a template.

@@ -1,0 +1,3 @@
+#include "game/toolkit/scenekit/EyesAdjuster.h"
+
+REGISTER_COMPONENT(EyesAdjuster);
