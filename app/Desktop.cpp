@@ -9,6 +9,7 @@
 #include "platform/common/CurlNetwork.h"
 #include "platform/common/GlGraphics.h"
 #include "platform/common/LocalFiles.h"
+#include "platform/common/TtfTypesetter.h"
 #include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/SystemClock.h"
 #include "platform/desktop/WindowLoop.h"
@@ -21,12 +22,13 @@ int PlayOnDesktop(EngineOptions options, bool fullscreen) try {
   LocalFiles files;
   SystemClock clock;
   GlGraphics graphics;
+  TtfTypesetter typesetter;
   AlSound sound(AlSound::Output::Loudspeaker);
   DesktopHost host;
   CurlNetwork network;
   ArchiveReader unpacker;
   StandIns plugins;
-  Engine engine({files, clock, graphics, sound, host, network, unpacker, plugins}, std::move(options));
+  Engine engine({files, clock, graphics, typesetter, sound, host, network, unpacker, plugins}, std::move(options));
 
   Log::Written().Add([](LogLevel level, const std::string& text) {
     if (level != LogLevel::Info) std::cerr << LogLine(level, text) << '\n';

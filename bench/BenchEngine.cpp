@@ -25,7 +25,7 @@ void* operator new(std::size_t size) {
 void operator delete(void* memory) noexcept { std::free(memory); }
 
 BenchEngine::BenchEngine()
-    : engine_({files_, clock_, graphics_, sound_, host_, network_, unpacker_, plugins_},
+    : engine_({files_, clock_, graphics_, typesetter_, sound_, host_, network_, unpacker_, plugins_},
               {.contentFolders = ContentFolders(), .dataFolder = data_ / "data"}) {
   engine_.Start("Empty");
 }

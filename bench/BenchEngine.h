@@ -6,6 +6,7 @@
 #include "platform/common/ArchiveReader.h"
 #include "platform/common/CurlNetwork.h"
 #include "platform/common/LocalFiles.h"
+#include "platform/common/TtfTypesetter.h"
 #include "platform/common/ScratchFolder.h"
 #include "platform/headless/HeadlessClock.h"
 #include "platform/headless/HeadlessGraphics.h"
@@ -30,6 +31,7 @@ class BenchEngine {
   LocalFiles files_;
   HeadlessClock clock_;
   HeadlessGraphics graphics_;
+  TtfTypesetter typesetter_;
   NullSound sound_;
   HeadlessHost host_;
   CurlNetwork network_;

@@ -18,6 +18,9 @@
 #include "engine/scene/Reaper.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/DeveloperOverlay.h"
+#include "engine/ui/UiCanvas.h"
+#include "engine/ui/UiEvents.h"
 
 namespace {
 
@@ -68,6 +71,9 @@ void Engine::Step() {
   notices.Start();
   StepPhysics();
   Input::BeginFrame();
+  UiCanvas::LayOutAll();
+  DeveloperOverlay::RunAll();
+  UiEvents::Dispatch();
   Service<PointerRouter>().Update();
 
   notices.Update();
@@ -80,6 +86,7 @@ void Engine::Step() {
 
   scheduler.Resume(WaitPhase::EndOfFrame);
   Service<Reaper>().Reap();
+  UiCanvas::LayOutAll();
   Listener::TellDevice(paused_);
   Store::SaveWhenDue();
 }

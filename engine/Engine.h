@@ -15,6 +15,7 @@ class Host;
 class Network;
 class Plugins;
 class SoundDevice;
+class Typesetter;
 class Unpacker;
 
 /// All that the engine needs of a machine. It must outlive the engine.
@@ -22,6 +23,7 @@ struct Platform {
   FileSystem& files;
   Clock& clock;
   GraphicsDevice& graphics;
+  Typesetter& typesetter;
   SoundDevice& sound;
   Host& host;
   Network& network;

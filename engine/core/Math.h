@@ -46,6 +46,8 @@ struct Rect {
     return min.x < other.max.x && other.min.x < max.x && min.y < other.max.y && other.min.y < max.y;
   }
   Rect Including(Vec2 point) const { return {glm::min(min, point), glm::max(max, point)}; }
+  /// The part that lies in `other`; its size is negative if there is none.
+  Rect Within(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
   bool operator==(const Rect&) const = default;
 };
 

@@ -22,9 +22,19 @@ void Painter::DrawQuad(const Affine& toWorld, const Rect& area, const Rect& uv, 
 }
 
 void Painter::DrawTriangles(std::span<const Vertex> vertices, const DrawState& state) {
-  if (state != state_) Flush();
-  state_ = state;
-  batch_.insert(batch_.end(), vertices.begin(), vertices.end());
+  Veil veil = veil_;
+  if (state.clip) veil.ClipTo(*state.clip);
+  DrawState veiled = state;
+  veiled.clip = veil.clip;
+  if (veiled != state_) Flush();
+  state_ = veiled;
+
+  const auto first = batch_.insert(batch_.end(), vertices.begin(), vertices.end());
+  if (veil.alpha >= 1) return;
+  const auto fade = [&](std::uint8_t part) { return static_cast<std::uint8_t>(std::lround(part * veil.alpha)); };
+  for (Vertex& vertex : std::span(first, batch_.end())) {
+    vertex.color = {fade(vertex.color.r), fade(vertex.color.g), fade(vertex.color.b), fade(vertex.color.a)};
+  }
 }
 
 void Painter::Flush() {

@@ -7,7 +7,10 @@
 #include "engine/core/Roster.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Drawable.h"
+#include "engine/graphics/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/ui/DeveloperOverlay.h"
+#include "engine/ui/UiCanvas.h"
 
 Renderer::Renderer() : device_(Engine::Current().platform().graphics), painter_(device_) {}
 
@@ -16,6 +19,7 @@ void Renderer::DrawFrame(Pixels size, bool offScreen) {
   GatherDrawables();
   device_.BeginFrame(size, cameras_.empty() ? Color::Black() : cameras_.front()->background, offScreen);
   for (const Camera* camera : cameras_) DrawView(*camera, size);
+  DrawOverlays(size);
   painter_.Flush();
 }
 
@@ -29,19 +33,28 @@ void Renderer::GatherCameras() {
 
 void Renderer::GatherDrawables() {
   entries_.clear();
-  for (const auto& scene : World::Scenes()) {
-    scene->root().Visit(Inactive::Skip, [&](const Object& object) {
-      for (const auto& component : object.components()) {
-        auto* drawable = dynamic_cast<Drawable*>(component.get());
-        if (drawable == nullptr || !drawable->live()) continue;
-        entries_.push_back({drawable, static_cast<int>(drawable->sortingLayer), drawable->order, -object.position().z,
-                            static_cast<int>(entries_.size())});
-      }
-    });
-  }
+  for (const auto& scene : World::Scenes()) Gather(scene->root(), false);
   std::ranges::sort(entries_, {}, [](const Entry& entry) {
     return std::tuple(entry.sortingLayer, entry.order, entry.nearness, entry.placeInTree);
   });
+}
+
+void Renderer::Gather(const Object& object, bool onCanvas) {
+  if (!object.active()) return;
+  // A canvas draws all on and beneath it by itself.
+  const Handle<UiCanvas> canvas = object.Get<UiCanvas>();
+  if (canvas && canvas->mode == CanvasMode::World) Enter(*canvas);
+  onCanvas = onCanvas || canvas;
+  for (const auto& component : object.components()) {
+    if (auto* drawable = dynamic_cast<Drawable*>(component.get()); drawable != nullptr && !onCanvas) Enter(*drawable);
+  }
+  for (int index = 0; index < object.childCount(); ++index) Gather(*object.child(index), onCanvas);
+}
+
+void Renderer::Enter(Drawable& drawable) {
+  if (!drawable.live()) return;
+  entries_.push_back({&drawable, static_cast<int>(drawable.sortingLayer), drawable.order,
+                      -drawable.object().position().z, static_cast<int>(entries_.size())});
 }
 
 void Renderer::DrawView(const Camera& camera, Pixels size) {
@@ -51,4 +64,13 @@ void Renderer::DrawView(const Camera& camera, Pixels size) {
     Drawable& drawable = *entry.drawable;
     if (camera.layers.Includes(drawable.object()) && view.Overlaps(drawable.Bounds())) drawable.Draw(painter_);
   }
+}
+
+void Renderer::DrawOverlays(Pixels size) {
+  const Vec2 zoom = Vec2(size) / Vec2(Screen::Size());
+  painter_.SetView({.x = {zoom.x, 0, 0}, .y = {0, zoom.y, 0}});
+  for (const Handle<UiCanvas>& canvas : UiCanvas::All()) {
+    if (canvas->mode == CanvasMode::Overlay) canvas->Draw(painter_);
+  }
+  DeveloperOverlay::DrawAll(painter_);
 }

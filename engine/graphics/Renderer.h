@@ -7,7 +7,7 @@
 class Camera;
 class Drawable;
 
-/// Draws a frame: what each camera sees, in order.
+/// Draws a frame: what each camera sees, in order, and then the overlays.
 class Renderer {
  public:
   Renderer();
@@ -25,7 +25,10 @@ class Renderer {
 
   void GatherCameras();
   void GatherDrawables();
+  void Gather(const Object& object, bool onCanvas);
+  void Enter(Drawable& drawable);
   void DrawView(const Camera& camera, Pixels size);
+  void DrawOverlays(Pixels size);
 
   GraphicsDevice& device_;
   Painter painter_;

@@ -54,3 +54,8 @@ TextureId FileTexture::Prepare() {
   Service<UploadedFiles>().textures.push_back(this);
   return id_ = device_.CreateTexture(Read(), true);
 }
+
+TextureId BitmapTexture::Prepare() {
+  if (id_ == 0) id_ = device_.CreateTexture(std::exchange(bitmap_, {}), false);
+  return id_;
+}

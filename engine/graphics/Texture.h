@@ -38,3 +38,14 @@ class FileTexture : public Texture {
  private:
   std::string path_;
 };
+
+/// Pixels that were made at run time and never change.
+class BitmapTexture : public Texture {
+ public:
+  explicit BitmapTexture(Bitmap bitmap) : bitmap_(std::move(bitmap)) {}
+
+  TextureId Prepare() override;
+
+ private:
+  Bitmap bitmap_;
+};

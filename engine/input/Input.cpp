@@ -138,6 +138,7 @@ Vec2 Input::PointerInWorld() {
   const Handle<Camera> camera = Camera::Main();
   return camera ? camera->ScreenToWorld(PointerPosition()) : Vec2();
 }
+float Input::Wobble() { return 0.08F * static_cast<float>(Screen::Size().y); }
 
 bool Input::KeyWentDown(std::string_view name) { return KeyChanged(name, true); }
 bool Input::KeyHeld(std::string_view name) { return State().heldKeys.contains(name); }

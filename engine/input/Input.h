@@ -56,6 +56,8 @@ class Input {
   static Vec2 PointerInWorld();
   /// Nothing while it is neither held nor just lifted.
   static std::optional<int> PointerFinger();
+  /// How far a small child's finger slips in a tap, in pixels. A tap may take any time.
+  static float Wobble();
 
   static bool KeyWentDown(std::string_view name);
   static bool KeyHeld(std::string_view name);

@@ -1,14 +1,11 @@
 #include "engine/input/PointerRouter.h"
 
-#include "engine/graphics/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/PressListener.h"
 #include "engine/physics/Physics.h"
+#include "engine/ui/UiEvents.h"
 
 namespace {
-
-/// How far a small child's finger slips in a tap, as a share of the screen's height. A tap may take any time.
-constexpr float kWobble = 0.08F;
 
 SwipeDirection DirectionOf(Vec2 way) {
   if (std::abs(way.x) > std::abs(way.y)) return way.x > 0 ? SwipeDirection::Right : SwipeDirection::Left;
@@ -20,7 +17,7 @@ SwipeDirection DirectionOf(Vec2 way) {
 void PointerRouter::Update() {
   if (Input::PointerWentDown()) {
     if (stroke_) End();  // Another finger has taken over.
-    Begin();
+    if (!UiEvents::Took(Input::Touches().back().finger)) Begin();
   }
   if (!stroke_) return;
   if (!Gestures::GateIsOpen()) stroke_->gestures = false;
@@ -44,7 +41,7 @@ bool PointerRouter::Follow() {
   Stroke& stroke = *stroke_;
   const Vec2 now = Input::PointerPosition();
   if (glm::distance(now, stroke.start) > glm::distance(stroke.farthest, stroke.start)) stroke.farthest = now;
-  if (glm::distance(now, stroke.legStart) > kWobble * static_cast<float>(Screen::Size().y)) {
+  if (glm::distance(now, stroke.legStart) > Input::Wobble()) {
     stroke.legDirection = DirectionOf(now - std::exchange(stroke.legStart, now));
   }
   stroke.gesture.point = Input::PointerInWorld();

@@ -45,13 +45,17 @@ void Codec<Rect>::Read(Rect& value, const Data& data, const Scope&) {
 }
 
 void Codec<Color>::Read(Color& value, const Data& data, const Scope&) {
-  std::string text = data.isText() ? data.text() : "";
+  const std::optional<Color> color = ParseColor(data.isText() ? data.text() : "");
+  if (!color) data.Fail(R"(expected a colour, "#rrggbb" or "#rrggbbaa", in quotes)");
+  value = *color;
+}
+
+std::optional<Color> ParseColor(std::string_view written) {
+  std::string text(written);
   if (text.size() == 7) text += "ff";
   const char* end = text.data() + text.size();
   std::uint32_t bits = 0;
-  if (text.size() != 9 || text[0] != '#' || std::from_chars(text.data() + 1, end, bits, 16).ptr != end) {
-    data.Fail(R"(expected a colour, "#rrggbb" or "#rrggbbaa", in quotes)");
-  }
+  if (text.size() != 9 || text[0] != '#' || std::from_chars(text.data() + 1, end, bits, 16).ptr != end) return {};
   const auto part = [bits](int shift) { return static_cast<float>(bits >> shift & 0xffU) / 255; };
-  value = {part(24), part(16), part(8), part(0)};
+  return Color{part(24), part(16), part(8), part(0)};
 }

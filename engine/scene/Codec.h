@@ -68,6 +68,7 @@ DECLARE_CODEC(Vec3);
 DECLARE_CODEC(Rect);
 /// `"#rrggbb"` or `"#rrggbbaa"`.
 DECLARE_CODEC(Color);
+std::optional<Color> ParseColor(std::string_view written);
 
 template <class E>
   requires std::is_enum_v<E>

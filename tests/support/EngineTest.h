@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "platform/common/ArchiveReader.h"
 #include "platform/common/LocalFiles.h"
+#include "platform/common/TtfTypesetter.h"
 #include "platform/headless/HeadlessHost.h"
 #include "platform/standins/StandIns.h"
 #include "tests/support/FakeDevices.h"
@@ -69,6 +70,7 @@ class EngineTest : public testing::Test {
   LocalFiles files;
   FakeClock clock;
   FakeGraphics graphics;
+  TtfTypesetter typesetter;
   FakeSound sound;
   HeadlessHost host;
   FakeNetwork network;

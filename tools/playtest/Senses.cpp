@@ -4,15 +4,19 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiEvents.h"
 
 namespace playtest {
 
-Vec2 ScreenPoint(Vec2 world) {
-  const Vec2 point = Camera::Main()->WorldToScreen(world);
-  return {point.x, static_cast<float>(Screen::Size().y) - point.y};
-}
+namespace {
 
-Vec2 ScreenPoint(Handle<Object> object) { return ScreenPoint(Vec2(object->position())); }
+Vec2 FromTop(Vec2 point) { return {point.x, static_cast<float>(Screen::Size().y) - point.y}; }
+
+}  // namespace
+
+Vec2 ScreenPoint(Vec2 world) { return FromTop(Camera::Main()->WorldToScreen(world)); }
+
+Vec2 ScreenPoint(Handle<Object> object) { return FromTop(UiEvents::ScreenPoint(*object)); }
 
 Rect ScreenArea(const Rect& world) {
   const Vec2 corner = ScreenPoint(world.min);

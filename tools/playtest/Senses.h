@@ -7,6 +7,7 @@
 namespace playtest {
 
 Vec2 ScreenPoint(Vec2 world);
+/// Also for buttons and whatever else is on a canvas.
 Vec2 ScreenPoint(Handle<Object> object);
 Rect ScreenArea(const Rect& world);
 bool OnScreen(Vec2 point);
