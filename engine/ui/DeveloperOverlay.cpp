@@ -46,8 +46,9 @@ class Gui {
     Pixels size;
     fonts.GetTexDataAsAlpha8(&coverage, &size.x, &size.y);
     Bitmap bitmap(size);
-    std::transform(coverage, coverage + bitmap.pixels.size(), bitmap.pixels.begin(),
-                   [](std::uint8_t alpha) { return Rgba{alpha, alpha, alpha, alpha}; });
+    std::transform(coverage, coverage + bitmap.pixels.size(), bitmap.pixels.begin(), [](std::uint8_t alpha) {
+      return Rgba{alpha, alpha, alpha, alpha};
+    });
     return bitmap;
   }
 

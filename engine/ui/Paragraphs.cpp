@@ -14,7 +14,9 @@ Paragraphs::Paragraphs(std::vector<Letter> letters, Typesetter& typesetter) : le
   const float blank = count > 0 ? typesetter.Width({{Letter{.code = ' '}}}) : 0;
   for (std::size_t next = 0; next < count;) {
     const std::size_t begin = next;
-    const auto ends = [&](char32_t code) { return IsBlank(code) || code == '\n' || (next > begin && BeginsWord(code)); };
+    const auto ends = [&](char32_t code) {
+      return IsBlank(code) || code == '\n' || (next > begin && BeginsWord(code));
+    };
     while (next < count && !ends(letters_[next].code)) ++next;
     const std::size_t end = next;
     while (next < count && IsBlank(letters_[next].code)) letters_[next++].code = ' ';

@@ -30,7 +30,8 @@ void AddStrips(std::vector<Strip>& strips, SetLine line, Vec2 start, float units
   for (SetLine::Run& run : line.runs) {
     const Vec2 size = Vec2(run.bitmap.size) * unitsPerPixel;
     const Vec2 bottomLeft = start + Vec2(run.corner) * unitsPerPixel - Vec2(0, size.y);
-    strips.push_back({std::make_unique<BitmapTexture>(std::move(run.bitmap)), {bottomLeft, bottomLeft + size}, run.color});
+    strips.push_back(
+        {std::make_unique<BitmapTexture>(std::move(run.bitmap)), {bottomLeft, bottomLeft + size}, run.color});
   }
 }
 
@@ -116,7 +117,8 @@ const Text::Drawn& Text::Rasterised(float pixelsPerUnit) {
     const Vec2 start(-static_cast<float>(set.width) * unitsPerPixel * align.min.x,
                      top - Paragraphs::kBaseline * fontSize);
     AddStrips(drawn_->letters, std::move(set), start, unitsPerPixel);
-    if (stroke > 0) AddStrips(drawn_->outlines, TheTypesetter().Set(line.letters, pixelSize, stroke), start, unitsPerPixel);
+    if (stroke > 0)
+      AddStrips(drawn_->outlines, TheTypesetter().Set(line.letters, pixelSize, stroke), start, unitsPerPixel);
     top -= Paragraphs::kLineHeight * fontSize;
   }
   return *drawn_;

@@ -6,8 +6,8 @@
 enum class CanvasMode { Overlay, World };
 
 /// The top of a tree of UI. It draws all beneath it in tree order, sprites included. An overlay fills the screen over
-/// what the cameras drew, sorted among overlays by `order`, and the positions of its objects are screen points. A canvas
-/// in the world is as large as its rectangle and is sorted like a sprite.
+/// what the cameras drew, sorted among overlays by `order`, and the positions of its objects are screen points. A
+/// canvas in the world is as large as its rectangle and is sorted like a sprite.
 class UiCanvas : public Drawable {
  public:
   static void Describe(Schema<UiCanvas>& schema);

@@ -68,7 +68,8 @@ bool Holds(const Object& object, Vec2 point, float margin = 0) {
 }
 
 bool Stops(const Object& object, Vec2 point) {
-  const bool solid = std::ranges::any_of(LiveOn<UiGraphic>(object), [](auto graphic) { return graphic->blocksPointer; });
+  const bool solid =
+      std::ranges::any_of(LiveOn<UiGraphic>(object), [](auto graphic) { return graphic->blocksPointer; });
   const Handle<Control> control = object.Get<Control>();
   return (solid || Receives(object)) && Holds(object, point, control ? control->hitMargin : 0);
 }
@@ -166,7 +167,8 @@ void UiEvents::Dispatch() {
   std::erase_if(State().contacts, [](const auto& entry) { return entry.second.ended; });
   for (const Touch& touch : Input::Touches()) {
     Contact& contact = State().contacts[touch.finger];
-    if (touch.phase == TouchPhase::Began) contact = {.pointer = {.finger = touch.finger, .pressPosition = touch.position}};
+    if (touch.phase == TouchPhase::Began)
+      contact = {.pointer = {.finger = touch.finger, .pressPosition = touch.position}};
     contact.pointer.position = touch.position;
     contact.pointer.movement = touch.movement;
     if (touch.phase == TouchPhase::Began) Begin(contact);

@@ -16,8 +16,8 @@ struct UiPointer {
   Vec2 WorldPoint() const;
 };
 
-// A component takes UI events by deriving from these. Each kind goes to the nearest object, from the touched one upward,
-// that has a live receiver of that kind. The touched object is on a canvas, or in the world with a collider.
+// A component takes UI events by deriving from these. Each kind goes to the nearest object, from the touched one
+// upward, that has a live receiver of that kind. The touched object is on a canvas, or in the world with a collider.
 
 class UiPressReceiver {
  public:

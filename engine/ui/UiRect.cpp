@@ -10,11 +10,10 @@ struct NamedAnchor {
 };
 
 constexpr NamedAnchor kAnchors[] = {
-    {"top-left", 0, 1, 0, 1},    {"top", 0.5, 1, 0.5, 1},        {"top-right", 1, 1, 1, 1},
-    {"left", 0, 0.5, 0, 0.5},    {"centre", 0.5, 0.5, 0.5, 0.5}, {"right", 1, 0.5, 1, 0.5},
-    {"bottom-left", 0, 0, 0, 0}, {"bottom", 0.5, 0, 0.5, 0},     {"bottom-right", 1, 0, 1, 0},
-    {"top-edge", 0, 1, 1, 1},    {"bottom-edge", 0, 0, 1, 0},    {"left-edge", 0, 0, 0, 1},
-    {"right-edge", 1, 0, 1, 1},  {"fill", 0, 0, 1, 1},
+    {"top-left", 0, 1, 0, 1},       {"top", 0.5, 1, 0.5, 1},   {"top-right", 1, 1, 1, 1},   {"left", 0, 0.5, 0, 0.5},
+    {"centre", 0.5, 0.5, 0.5, 0.5}, {"right", 1, 0.5, 1, 0.5}, {"bottom-left", 0, 0, 0, 0}, {"bottom", 0.5, 0, 0.5, 0},
+    {"bottom-right", 1, 0, 1, 0},   {"top-edge", 0, 1, 1, 1},  {"bottom-edge", 0, 0, 1, 0}, {"left-edge", 0, 0, 0, 1},
+    {"right-edge", 1, 0, 1, 1},     {"fill", 0, 0, 1, 1},
 };
 
 }  // namespace

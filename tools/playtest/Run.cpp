@@ -28,9 +28,9 @@ Run::Run(const Options& options, std::ostream& errors)
       trace_(options.trace),
       photographer_(options),
       recorder_(options.wav.empty() ? nullptr : std::make_unique<WavRecorder>(options.wav)),
-      engine_(
-          {files_, clock_, graphics_, typesetter_, recorder_ ? recorder_->device() : silence_, host_, network_, unpacker_, plugins_},
-          PrepareEngine()),
+      engine_({files_, clock_, graphics_, typesetter_, recorder_ ? recorder_->device() : silence_, host_, network_,
+               unpacker_, plugins_},
+              PrepareEngine()),
       observer_(options, trace_, errors),
       controls_(trace_),
       player_(MakePlayer()) {}
