@@ -105,6 +105,7 @@ void UnloadNow(std::string_view name) {
 
 /// Answers whether the job is over.
 bool Advance(Job& job) {
+  if (job.status->cancelled) return true;
   if (job.file.empty()) {
     UnloadNow(job.name);
   } else if (!job.built) {

@@ -27,6 +27,8 @@ enum class LoadMode { Replace, Add };
 struct SceneLoad {
   float progress = 0;
   bool allowActivation = true;
+  /// Set this to give the load up; it is then done without having changed anything.
+  bool cancelled = false;
   bool done = false;
   /// The file was broken: that has been logged, the load is done, and the open scenes are as they were.
   bool failed = false;

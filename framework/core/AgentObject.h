@@ -40,6 +40,12 @@ class AgentObject : public Component {
     return static_cast<bool>(agent());
   }
 
+  /// The same on the service canvas.
+  static bool CheckUIAgent(const std::string& path, bool atBeginning) {
+    if (const Template original = TemplateIfNeeded(path)) ServiceContainer::InstantiateUI(original, atBeginning);
+    return static_cast<bool>(agent());
+  }
+
  private:
   struct Registered {
     Handle<T> agent;

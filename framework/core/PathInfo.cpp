@@ -1,10 +1,15 @@
 #include "framework/core/PathInfo.h"
 
+#include "engine/device/Bundle.h"
+#include "engine/device/Device.h"
 #include "engine/scene/Schema.h"
 #include "framework/core/Utils.h"
 #include "framework/core/VyxSettings.h"
 
 namespace {
+
+/// The folder of the content that holds the bundles that ship with the game.
+constexpr const char* kLocalRoot = "bundles";
 
 bool IsStoredLocally(Language language) {
   return language != Language::None &&
@@ -17,6 +22,25 @@ std::string Folder(const std::string& name) { return name.empty() ? name : name 
 
 void PathInfo::Describe(Schema<PathInfo>& schema) {
   schema.Field("prefix", &PathInfo::prefix).Field("postfix", &PathInfo::postfix);
+}
+
+std::string PathInfo::GetPlatformFolderName(PlatformKind platform) {
+  switch (platform) {
+    case PlatformKind::MacOs:
+      return "StandaloneOSXBundles";
+    case PlatformKind::Windows:
+      return "StandaloneWindowsBundles";
+    case PlatformKind::Ios:
+      return "iOSBundles";
+    default:
+      return EnumName(platform) + "Bundles";
+  }
+}
+
+std::string PathInfo::GetPlatformFolderName() { return GetPlatformFolderName(Device::Profile().platform); }
+
+void PathInfo::ClearOtherCachedVersions(const std::string& bundle, unsigned version) {
+  Bundle::ClearOtherVersions(bundle.substr(bundle.rfind('/') + 1), version);
 }
 
 std::string PathInfo::GetRoot(Language language, bool allow_local_lang) const {
@@ -45,6 +69,14 @@ std::string PathInfo::Path(Language language, const std::string& local_root, con
   const std::string root = GetRoot(language, allow_local_lang);
   if (root.empty()) return Folder(local_root) + Folder(platform) + Tail(language);
   return root + Folder(platform) + Folder(version) + Tail(language);
+}
+
+std::string PathInfo::Path(Language language) const {
+  return Path(language, GetPlatformFolderName(), VyxSettings::settings().global_assets_version_folder());
+}
+
+std::string PathInfo::Path(Language language, const std::string& platform, const std::string& version) const {
+  return Path(language, kLocalRoot, platform, version);
 }
 
 std::string PathInfo::Tail(Language language) const {

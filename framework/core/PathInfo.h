@@ -4,6 +4,7 @@
 
 #include "framework/core/Language.h"
 
+enum class PlatformKind;
 template <class T>
 class Schema;
 
@@ -13,6 +14,10 @@ struct PathInfo {
   static constexpr const char* main_project_folder = "main";
 
   static void Describe(Schema<PathInfo>& schema);
+
+  static std::string GetPlatformFolderName(PlatformKind platform);
+  static std::string GetPlatformFolderName();
+  static void ClearOtherCachedVersions(const std::string& bundle, unsigned version);
 
   bool IsUnique() const { return prefix != main_project_folder; }
   void SetUnique(bool unique) { prefix = unique ? "" : main_project_folder; }
@@ -27,6 +32,9 @@ struct PathInfo {
   std::string PathResource(Language language, bool allow_local_lang, bool force_local) const;
   std::string Path(Language language, const std::string& local_root, const std::string& platform,
                    const std::string& version, bool allow_local_lang = true) const;
+  /// Of a bundle for this platform and the settings' version of the assets.
+  std::string Path(Language language) const;
+  std::string Path(Language language, const std::string& platform, const std::string& version) const;
   std::string ToString() const { return Path(Language::None, "", "", ""); }
 
   bool operator==(const PathInfo&) const = default;

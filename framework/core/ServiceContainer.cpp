@@ -2,12 +2,24 @@
 
 #include "engine/core/Service.h"
 #include "engine/scene/World.h"
+#include "engine/ui/UiCanvas.h"
 
 namespace {
 
+constexpr int kServiceCanvasOrder = 32766;
+
 struct Container {
-  Handle<Object> object;
+  Handle<Object> object, canvas;
 };
+
+Handle<Object> ServiceCanvas() {
+  Handle<Object>& canvas = Service<Container>().canvas;
+  if (!canvas) {
+    canvas = ServiceContainer::gameObject()->AddChild("ServiceCanvas");
+    canvas->Add<UiCanvas>()->order = kServiceCanvasOrder;
+  }
+  return canvas;
+}
 
 }  // namespace
 
@@ -18,3 +30,9 @@ Handle<Object> ServiceContainer::gameObject() {
 }
 
 Handle<Object> ServiceContainer::Instantiate(const Template& original) { return original.Instantiate(gameObject()); }
+
+Handle<Object> ServiceContainer::InstantiateUI(const Template& original, bool atBeginning) {
+  const Handle<Object> instance = original.Instantiate(ServiceCanvas());
+  if (atBeginning) instance->SetSiblingIndex(0);
+  return instance;
+}

@@ -13,4 +13,6 @@ class ServiceContainer {
   }
 
   static Handle<Object> Instantiate(const Template& original);
+  /// On the overlay "ServiceCanvas", which lies above all else: beneath what is there already, or on top.
+  static Handle<Object> InstantiateUI(const Template& original, bool atBeginning);
 };

@@ -1,6 +1,7 @@
 #include "framework/core/VyxSettingsData.h"
 
 #include "engine/scene/Schema.h"
+#include "framework/core/ConstSettings.h"
 
 void VyxSettingsData::Describe(Schema<VyxSettingsData>& schema) {
   using Self = VyxSettingsData;
@@ -23,4 +24,13 @@ void VyxSettingsData::Describe(Schema<VyxSettingsData>& schema) {
       .Field("global_bundle_storage_path", &Self::global_bundle_storage_path)
       .Field("custom_global_assets_version", &Self::custom_global_assets_version)
       .Field("static_awake_initialization", &Self::static_awake_initialization);
+}
+
+unsigned VyxSettingsData::global_assets_version() const {
+  if (custom_global_assets_version < 0) return 1;
+  return custom_global_assets_version == 0 ? ConstSettings::GetVersionNumber() : custom_global_assets_version;
+}
+
+std::string VyxSettingsData::global_assets_version_folder() const {
+  return custom_global_assets_version < 0 ? "" : std::to_string(global_assets_version());
 }

@@ -12,6 +12,10 @@
 struct VyxSettingsData {
   static void Describe(Schema<VyxSettingsData>& schema);
 
+  unsigned global_assets_version() const;
+  /// Empty if the assets have no folder for each version.
+  std::string global_assets_version_folder() const;
+
   std::string android_policy_url = "https://policy.vyx.example/privacy_policy_app.html";
   std::string ios_policy_url = "https://policy.vyx.example/privacy_policy_app_ios.html";
   std::string android_terms_url = "https://policy.vyx.example/terms_of_use_app.html";

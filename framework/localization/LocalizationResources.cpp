@@ -1,0 +1,35 @@
+#include "framework/localization/LocalizationResources.h"
+
+#include "engine/core/Log.h"
+#include "engine/device/Device.h"
+#include "engine/resources/Resources.h"
+#include "framework/localization/Languages.h"
+#include "framework/localization/LocalizationManager.h"
+
+namespace {
+
+constexpr const char* multilanguage_path = "Sounds/MultiLanguage/";
+constexpr const char* nonlanguage_path = "Sounds/NonLanguage";
+
+}  // namespace
+
+LocalizationResources::LocalizationResources() {
+  for (const ClipRef& clip : Resources::Clips(nonlanguage_path)) AddSound(clip, false);
+}
+
+void LocalizationResources::InitLanguage() { InitLanguageSounds(Languages::DetectLanguage()); }
+
+void LocalizationResources::InitLanguage(Language required_lang) {
+  if (required_lang == loaded_lang) return;
+  if (Languages::IsAvailable(required_lang)) return InitLanguageSounds(required_lang);
+  Log::Error("{}Language are not available for project {}", LocalizationManager::log_prefix, EnumName(required_lang));
+}
+
+void LocalizationResources::InitLanguageSounds(Language lang) {
+  if (Device::Profile().debugBuild) {
+    Log::Info("{}Initialization localization resources for {}", LocalizationManager::log_prefix, EnumName(lang));
+  }
+  language_sounds.clear();
+  for (const ClipRef& clip : Resources::Clips(multilanguage_path + EnumName(lang))) AddSound(clip, true);
+  SetReadyLanguage(lang, true);
+}
