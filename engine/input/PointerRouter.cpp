@@ -17,7 +17,7 @@ SwipeDirection DirectionOf(Vec2 way) {
 void PointerRouter::Update() {
   if (Input::PointerWentDown()) {
     if (stroke_) End();  // Another finger has taken over.
-    if (!UiEvents::Took(Input::Touches().back().finger)) Begin();
+    if (!UiEvents::Took(*Input::PointerFinger())) Begin();
   }
   if (!stroke_) return;
   if (!Gestures::GateIsOpen()) stroke_->gestures = false;

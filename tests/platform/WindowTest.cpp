@@ -78,41 +78,64 @@ class Display {
   }};
 };
 
-TEST(Window, TheGameIsSeenTouchedResizedPausedAndSavedWhenToldToEnd) {
-  const Display display;
-  const TempFolder data;
-  const auto saved = [&](const std::string& key, int value) {
-    return Eventually([&] {
-      const auto settings = nlohmann::json::parse(LocalFiles().Read(data / "settings.json").value_or("{}"));
-      return settings.value(key, 0) == value;
-    });
-  };
-  Process game([&] {
+/// The game in a window of 640×360 on a display of its own.
+class PlayedWindow : public testing::Test {
+ protected:
+  int Play(const std::string& scene) const {
     setenv("DISPLAY", display.name().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("ALSOFT_DRIVERS", "none", 1);
     std::vector<std::string> folders = FindContentFolders();
     folders.insert(folders.begin(), {TUMKA_SOURCE_DIR "/tests/content", TUMKA_BUILD_DIR "/baked/tests"});
     return PlayOnDesktop(
-        {.contentFolders = folders, .dataFolder = data.path(), .screenSize{640, 360}, .firstScene = "Stroll"}, false);
-  });
+        {.contentFolders = folders, .dataFolder = data.path(), .screenSize{640, 360}, .firstScene = scene}, false);
+  }
 
-  ASSERT_TRUE(saved("width", 640));
+  bool Saved(const std::string& key, int value) const {
+    return Eventually([&] {
+      const auto settings = nlohmann::json::parse(LocalFiles().Read(data / "settings.json").value_or("{}"));
+      return settings.value(key, 0) == value;
+    });
+  }
+
+  const Display display;
+  const TempFolder data;
+};
+
+TEST_F(PlayedWindow, TheGameIsSeenTouchedResizedPausedAndSavedWhenToldToEnd) {
+  Process game([&] { return Play("Stroll"); });
+  ASSERT_TRUE(Saved("width", 640));
   EXPECT_TRUE(Eventually([&] { return display.Shows('\x2b', '\xb5', '\xa0'); }));
   display.Xdotool("windowsize 400 300");
-  ASSERT_TRUE(saved("width", 400));
+  ASSERT_TRUE(Saved("width", 400));
   display.Xdotool("windowfocus --sync mousemove --window %1 200 150 click --window 0 1 key --window 0 Escape");
-  ASSERT_TRUE(saved("hits", 1));
-  ASSERT_TRUE(saved("backs", 1));
+  ASSERT_TRUE(Saved("hits", 1));
+  ASSERT_TRUE(Saved("backs", 1));
   display.Xdotool("windowunmap");
-  ASSERT_TRUE(saved("pauses", 1));
+  ASSERT_TRUE(Saved("pauses", 1));
   display.Xdotool("windowmap");
-  ASSERT_TRUE(saved("resumes", 1));
+  ASSERT_TRUE(Saved("resumes", 1));
   display.Xdotool("windowunmap");
-  ASSERT_TRUE(saved("pauses", 2));
+  ASSERT_TRUE(Saved("pauses", 2));
 
   EXPECT_EQ(game.Terminate(), 0);
-  EXPECT_TRUE(saved("quits", 1));
+  EXPECT_TRUE(Saved("quits", 1));
+}
+
+TEST_F(PlayedWindow, AClickAndADragReachAButtonAndAColliderAfterAResize) {
+  Process game([&] { return Play("Stowing"); });
+  ASSERT_TRUE(Saved("width", 640));
+  display.Xdotool("windowmove 0 0 windowsize 800 600");
+  ASSERT_TRUE(Saved("width", 800));
+
+  display.Xdotool("windowfocus --sync mousemove --window %1 738 62 click --window 0 1");
+  EXPECT_TRUE(Saved("rings", 1));
+  // At 60 pixels a unit, from the crate at (-4, -4) to the table at (4, -4).
+  display.Xdotool(
+      "mousemove --window %1 160 540 mousedown --window 0 1 mousemove --window %1 400 400 "
+      "mousemove --window %1 640 540 mouseup --window 0 1");
+  EXPECT_TRUE(Saved("stowed", 1));
+  EXPECT_TRUE(Saved("touches", 1)) << "the click on the button is no gesture";
 }
 
 TEST(Window, TheProgramExplainsItselfWhenItCannotPlay) {
