@@ -40,7 +40,7 @@ void Image::Draw(Painter& painter) {
 }
 
 Rect Image::DrawnArea() const {
-  const Rect whole = area();
+  Rect whole = area();
   if (!sprite || stretch || border != Vec2(0)) return whole;
   const Vec2 room = whole.size() / OwnSize(*sprite);
   return Rect::Around(whole.centre(), OwnSize(*sprite) * std::min(room.x, room.y));
