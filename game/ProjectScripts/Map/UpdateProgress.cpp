@@ -1,0 +1,16 @@
+#include "game/ProjectScripts/Map/UpdateProgress.h"
+
+#include "engine/device/Store.h"
+#include "game/toolkit/scenekit/Constants.h"
+
+REGISTER_COMPONENT(UpdateProgress);
+
+void UpdateProgress::Describe(Schema<UpdateProgress>& schema) {
+  schema.Field("m_NextStage", &UpdateProgress::m_NextStage);
+}
+
+int UpdateProgress::Progress() { return Store::GetInt(Constants::SCENES_GAMES_COMPLETE); }
+
+void UpdateProgress::OnStart() {
+  if (Progress() < m_NextStage) Store::Set(Constants::SCENES_GAMES_COMPLETE, m_NextStage);
+}
