@@ -24,12 +24,14 @@ class AgentObject : public Component {
   /// An override calls this first.
   void OnCreate() override {
     if (agent()) return Destroy();
-    Service<Registered>().agent = static_cast<T*>(this);
+    SetAgent(static_cast<T*>(this));
   }
 
   void OnDestroy() override {
-    if (agent().get() == this) Service<Registered>().agent = nullptr;
+    if (agent().get() == this) SetAgent({});
   }
+
+  static void SetAgent(Handle<T> agent) { Service<Registered>().agent = agent; }
 
   /// The agent, added to the container if there is none.
   static T& CheckAgent() { return agent() ? *agent() : *ServiceContainer::AddComponent<T>(); }

@@ -1,6 +1,7 @@
 #include "framework/core/KeyListener.h"
 
 #include "engine/input/Input.h"
+#include "framework/scenes/SceneLoaderBase.h"
 
 REGISTER_COMPONENT(KeyListener);
 
@@ -27,7 +28,7 @@ void KeyListener::AddKey(const std::string& key, Callback<const std::string&> on
 void KeyListener::RemoveKey(const std::string& key) { std::erase(Service<Keys>().keys_to_check, key); }
 
 void KeyListener::OnUpdate() {
-  if (Input::KeyChanges().empty()) return;
+  if (Input::KeyChanges().empty() || SceneLoaderBase::IsLoadingLevel()) return;
   // A handler may change the watched keys.
   for (const std::string& key : std::vector(Service<Keys>().keys_to_check)) {
     if (Input::KeyWentDown(key)) OnKeyPressed().Invoke(key);
