@@ -6,6 +6,8 @@
 #include <variant>
 #include <vector>
 
+class AdService;
+
 /// A call throws when the device's plug-in is broken.
 class VibrationPlugin {
  public:
@@ -29,7 +31,8 @@ class NotificationPlugin {
 class AnalyticsService {
  public:
   using Value = std::variant<std::int64_t, double, std::string>;
-  using Parameters = std::vector<std::pair<std::string, Value>>;
+  using Parameter = std::pair<std::string, Value>;
+  using Parameters = std::vector<Parameter>;
 
   static constexpr const char* kScreenViewEvent = "screen_shown";
   static constexpr const char* kScreenNameParameter = "screen_name";
@@ -49,6 +52,7 @@ class Plugins {
 
   /// None if the device has no such plug-in.
   virtual VibrationPlugin* vibration() = 0;
+  virtual AdService& ads() = 0;
   virtual NotificationPlugin& notifications() = 0;
   virtual AnalyticsService& sdkAnalytics() = 0;
   virtual AnalyticsService& engineAnalytics() = 0;
