@@ -70,9 +70,14 @@ std::string FileName(const Entry& entry, const std::string& name) {
   return name + ".opus";
 }
 
+fs::path LineFile(const Entry& line, const std::string& key, const std::string& language, const fs::path& sounds) {
+  if (!line.Has("folder")) return sounds / "MultiLanguage" / language / FileName(line, key);
+  return sounds.parent_path() / line["folder"].As<std::string>() / FileName(line, key + "_" + language);
+}
+
 Clip ReadLine(const Entry& line, const std::string& language, const Speakers& speakers, const fs::path& sounds) {
   const std::string key = language == "Polish" ? line.Get("polish_key", line.Name()) : line.Name();
-  return {.file = sounds / "MultiLanguage" / language / FileName(line, key),
+  return {.file = LineFile(line, key, language, sounds),
           .origin = fmt::format("{} ({})", line.Named(key).Origin(), language),
           .recipe = Speech{.language = language,
                            .text = line[language].As<std::string>(),
@@ -153,7 +158,7 @@ Catalogue::Catalogue(const fs::path& content) : sounds(content / "resources/Soun
   for (const fs::path& table : FilesIn(content / "lines", ".yaml")) {
     for (const Entry& item : Entry::Load(table).Items()) {
       const Entry line = item.Named(item["key"].As<std::string>());
-      line.Allow({"key", "polish_key", "speaker", "laugh", "min_seconds", "max_seconds", "silence_after", "English",
+      line.Allow({"key", "polish_key", "folder", "speaker", "laugh", "min_seconds", "max_seconds", "silence_after", "English",
                   "Russian", "Polish"});
       for (const char* language : kLanguages) clips.push_back(ReadLine(line, language, speakers, sounds));
     }

@@ -1,0 +1,89 @@
+#include "engine/device/Bundle.h"
+
+#include <archive.h>
+#include <archive_entry.h>
+
+#include "engine/resources/Content.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+struct Entry {
+  std::string path, bytes;
+  int type = AE_IFREG;
+};
+
+std::string Tar(const std::vector<Entry>& entries) {
+  std::string bytes(1 << 20, '\0');
+  std::size_t used = 0;
+  archive* tar = archive_write_new();
+  archive_write_set_format_ustar(tar);
+  archive_write_open_memory(tar, bytes.data(), bytes.size(), &used);
+  for (const Entry& entry : entries) {
+    archive_entry* header = archive_entry_new();
+    archive_entry_set_pathname(header, entry.path.c_str());
+    archive_entry_set_filetype(header, entry.type);
+    archive_entry_set_size(header, std::ssize(entry.bytes));
+    if (entry.type == AE_IFLNK) archive_entry_set_symlink(header, "/etc");
+    archive_write_header(tar, header);
+    archive_write_data(tar, entry.bytes.data(), entry.bytes.size());
+    archive_entry_free(header);
+  }
+  archive_write_free(tar);
+  return bytes.substr(0, used);
+}
+
+class BundleTest : public EngineTest {
+ protected:
+  Bundle Load(unsigned version) {
+    Bundle bundle(address, version);
+    const RoutineHandle loading = World::Create("Loader")->Add<Component>()->Run(bundle.Load());
+    EXPECT_TRUE(StepUntil([&] { return !loading.running(); }));
+    return bundle;
+  }
+
+  const std::string address = "https://bundles.example/comic";
+};
+
+TEST_F(BundleTest, IsFetchedOnceForEachVersionAndSuppliesScenesAndSounds) {
+  const std::string opus = *Content::Read("resources/Sounds/NonLanguage/coin.opus");
+  network.Serve(address, Tar({{"scenes/Comic.yaml", "objects: {Page: {}}"}, {"voices/hello.opus", opus}}));
+  Load(1);
+  Restart();
+  const Bundle bundle = Load(1);
+  EXPECT_EQ(network.asked.size(), 1U);
+
+  bundle.Mount();
+  EXPECT_TRUE(LoadScene("Comic"));
+  bundle.Unmount();
+  EXPECT_FALSE(World::HasSceneFile("Comic"));
+  EXPECT_GT(bundle.Clips().at(0)->length(), 0);
+
+  Load(2);
+  Bundle::ClearOtherVersions("comic", 2);
+  Load(2);
+  EXPECT_EQ(network.asked.size(), 2U);
+  Load(1);
+  EXPECT_EQ(network.asked.size(), 3U);
+}
+
+TEST_F(BundleTest, ABadArchiveIsRefusedWholeAndLeavesNothing) {
+  const Entry good{"good.txt", std::string(5000, 'x')};
+  const std::pair<std::string, const char*> cases[] = {
+      {Tar({good, {"../../../../../../settings.json", "{}"}}), "would leave"},
+      {Tar({good, {data.path() + "/settings.json", "{}"}}), "would leave"},
+      {Tar({good, {"link.txt", "", AE_IFLNK}}), "not a plain file"},
+      {Tar({good, {"plugin.so", "code"}}), "not data"},
+      {Tar({good}).substr(0, 2000), "damaged"},
+      {"<html>Not an archive</html>", "damaged"}};
+  for (const auto& [archive, reason] : cases) {
+    network.Serve(address, archive);
+    const Bundle bundle = Load(1);
+    EXPECT_FALSE(bundle.loaded());
+    EXPECT_THAT(bundle.error(), testing::HasSubstr(reason));
+    EXPECT_THAT(files.List(data.path()), testing::IsEmpty());
+  }
+  EXPECT_THROW(unpacker.Unpack(Tar({good, good}), 15'000), std::runtime_error);
+}
+
+}  // namespace
