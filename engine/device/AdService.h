@@ -27,7 +27,7 @@ inline Vec2 BannerAnchor(BannerPosition position) {
   }
 }
 
-/// Tells of another game when there is no ad to show.
+/// Tells of another game, once the ads have run out.
 struct LastPageCard {
   std::string headline, adText, destinationURL, imageURL, iconURL;
 

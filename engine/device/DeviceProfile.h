@@ -60,7 +60,7 @@ struct DeviceProfile {
 
     /// Pictures, shown in turn. A kind without any is never ready.
     std::vector<std::string> banners, interstitials, rewarded;
-    /// The picture of the last-page card, which takes the place of an interstitial when there is none.
+    /// The picture of the last-page card, which has its turn after the last interstitial.
     std::string lastPage;
     std::vector<AdKind> allowed{AdKind::Banner, AdKind::Interstitial, AdKind::Rewarded};
     /// Kinds that claim to be ready and then fail to show.

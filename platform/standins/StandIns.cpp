@@ -4,6 +4,7 @@
 #include "engine/core/Service.h"
 #include "platform/standins/AnalyticsFile.h"
 #include "platform/standins/NotificationFile.h"
+#include "platform/standins/StandInAds.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ struct AnalyticsFiles {
 }  // namespace
 
 VibrationPlugin* StandIns::vibration() { return &Service<LoggedVibration>(); }
+AdService& StandIns::ads() { return Service<StandInAds>(); }
 NotificationPlugin& StandIns::notifications() { return Service<NotificationFile>(); }
 AnalyticsService& StandIns::sdkAnalytics() { return Service<AnalyticsFiles>().sdk; }
 AnalyticsService& StandIns::engineAnalytics() { return Service<AnalyticsFiles>().engine; }

@@ -6,6 +6,7 @@
 class StandIns : public Plugins {
  public:
   VibrationPlugin* vibration() override;
+  AdService& ads() override;
   NotificationPlugin& notifications() override;
   AnalyticsService& sdkAnalytics() override;
   AnalyticsService& engineAnalytics() override;

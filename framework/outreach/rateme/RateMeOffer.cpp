@@ -1,0 +1,3 @@
+#include "framework/outreach/rateme/RateMeOffer.h"
+
+INITIALIZE_SCENE_OFFER(RateMeOffer);
