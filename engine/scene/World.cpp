@@ -46,7 +46,9 @@ void ListSceneFiles() {
 std::string FileOf(std::string_view name) {
   const auto named = [&](const std::string& file) { return EqualIgnoringCase(FileStem(file), name); };
   const std::vector<std::string>& files = State().files;
-  if (std::ranges::none_of(files, named)) ListSceneFiles();
+  // Bundles bring scene files and take them away again.
+  const auto present = [&](const std::string& file) { return named(file) && Content::Exists(file); };
+  if (std::ranges::none_of(files, present)) ListSceneFiles();
   const auto found = std::ranges::find_if(files, named);
   return found != files.end() ? *found : "";
 }

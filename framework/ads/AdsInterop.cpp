@@ -1,5 +1,6 @@
 #include "framework/ads/AdsInterop.h"
 
+#include "engine/device/Device.h"
 #include "engine/device/Store.h"
 #include "framework/core/NextFrameCall.h"
 
@@ -50,6 +51,10 @@ void AdsInterop::SetEnabledAds(AdTypeFlags value) {
   Store::Set(kEnabledAdsKey, static_cast<int>(allowed));
   NextFrameCall::SavePrefs();
   OnEnabledAdsChanged().Invoke(allowed);
+}
+
+bool AdsInterop::AllowAdditionalAd() {
+  return Device::IsMobile() && (enabledAds() & AdTypeFlags::Interstitial) != AdTypeFlags::None;
 }
 
 bool AdsInterop::isFullscreenAdVisible() { return State().fullscreenAdVisible; }

@@ -24,6 +24,8 @@ class AdsInterop {
   /// Keeps the supported kinds, adds the minimum, and stores a change.
   static void SetEnabledAds(AdTypeFlags value);
   static SafeEvent<AdTypeFlags>& OnEnabledAdsChanged();
+  /// Whether interstitials are enabled and the platform is a mobile one.
+  static bool AllowAdditionalAd();
 
   static bool isFullscreenAdVisible();
   /// Raises the event also when nothing changes: a transition may be waiting for an ad that never came.

@@ -75,7 +75,9 @@ BannerPosition BaseBannerLifecycle::GetPosition(const std::string& scene_name) c
   return scene_name.empty() && AdsManager::current() ? AdsManager::GetAdPos() : GetPositionOnScene(scene_name);
 }
 
-BannerPosition BaseBannerLifecycle::GetPositionOnScene(const std::string&) const { return BannerPosition::BottomCenter; }
+BannerPosition BaseBannerLifecycle::GetPositionOnScene(const std::string&) const {
+  return BannerPosition::BottomCenter;
+}
 int BaseBannerLifecycle::GetVisibleOrder() const { return std::numeric_limits<int>::min(); }
 
 void BaseBannerLifecycle::OnScreenBeganToGetDark() {

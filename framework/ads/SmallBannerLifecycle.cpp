@@ -9,14 +9,27 @@ namespace {
 
 using enum Scenes;
 
-constexpr Scenes not_allowed_scenes[] = {RateMeScene, HomeADSBox, testScene, MapScene, Scene10_1, Scene18F, Scene33F, Scene35F, Scene39, Scene41, Scene43, Scene47, Scene48, Scene49, Scene50, Scene61, Scene62, Scene66, Scene67, Scene70, Scene77, Scene79, Scene81, Scene90, Scene95, Scene100, Scene102, Scene104, Scene105, Scene106, Scene107, Scene108_0, mini_game1, mini_game2, mini_game3, mini_game3_update, mini_game4, mini_game4_3, mini_game5_update, mini_game6, mini_game11, mini_game12, mini_game14, mini_game15, mini_game16, mini_game17, mini_game21, mini_game22, mini_game25};
+constexpr Scenes not_allowed_scenes[] = {
+    RateMeScene,       HomeADSBox,  testScene,    MapScene,          Scene10_1,   Scene18F,    Scene33F,
+    Scene35F,          Scene39,     Scene41,      Scene43,           Scene47,     Scene48,     Scene49,
+    Scene50,           Scene61,     Scene62,      Scene66,           Scene67,     Scene70,     Scene77,
+    Scene79,           Scene81,     Scene90,      Scene95,           Scene100,    Scene102,    Scene104,
+    Scene105,          Scene106,    Scene107,     Scene108_0,        mini_game1,  mini_game2,  mini_game3,
+    mini_game3_update, mini_game4,  mini_game4_3, mini_game5_update, mini_game6,  mini_game11, mini_game12,
+    mini_game14,       mini_game15, mini_game16,  mini_game17,       mini_game21, mini_game22, mini_game25};
 
 struct Placement {
   BannerPosition position;
   std::initializer_list<Scenes> scenes;
 };
 
-const Placement position_override_scenes[] = {{BannerPosition::TopLeft, {Scene10_2}}, {BannerPosition::BottomCenter, {Scene13, Scene15}}, {BannerPosition::BottomLeft, {mini_game19, mini_game24}}, {BannerPosition::BottomRight, {MainMenu, Scene1, Scene2, Scene4F, Scene8, Scene22, Scene51, Scene57, Scene64, Scene69, Scene71, Scene74, Scene80, Scene92, Scene98, Scene99, Scene108_0, Scene109, Scene113}}};
+const Placement position_override_scenes[] = {
+    {BannerPosition::TopLeft, {Scene10_2}},
+    {BannerPosition::BottomCenter, {Scene13, Scene15}},
+    {BannerPosition::BottomLeft, {mini_game19, mini_game24}},
+    {BannerPosition::BottomRight,
+     {MainMenu, Scene1, Scene2, Scene4F, Scene8, Scene22, Scene51, Scene57, Scene64, Scene69, Scene71, Scene74, Scene80,
+      Scene92, Scene98, Scene99, Scene108_0, Scene109, Scene113}}};
 
 }  // namespace
 

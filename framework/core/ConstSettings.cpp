@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
+#include "framework/outreach/ApplicationInfo.h"
 
 namespace {
 
@@ -12,7 +13,9 @@ std::string Optional(const std::string& lead, const std::string& value) { return
 
 std::string ConstSettings::GetApplicationAlias(PlatformKind platform) {
   const std::string& identifier = Device::Profile().applicationId;
-  return platform != PlatformKind::Ios ? identifier : "";
+  if (platform != PlatformKind::Ios) return identifier;
+  const std::optional<ApplicationInfo> info = ApplicationInfo::GetCurrent();
+  return info && info->bundleId == identifier ? info->trackId : "";
 }
 
 std::string ConstSettings::GetMarketURL(const std::string& app_alias) {

@@ -51,6 +51,15 @@ bool Utils::HasTimePassed(const std::string& prefKey, double days, bool defVal) 
   return static_cast<double>(TicksNow() - *stored) > delay;
 }
 
+std::string Utils::UnencodeHtml(std::string text) {
+  for (std::size_t start = text.find("&#"); start != std::string::npos; start = text.find("&#", start)) {
+    const std::size_t end = text.find(';', start);
+    if (end == std::string::npos) break;
+    text.erase(start, end + 1 - start);
+  }
+  return text;
+}
+
 std::string Utils::ToLower(std::string_view text) {
   std::string lower(text);
   for (std::size_t index = 0; index < lower.size(); ++index) {

@@ -78,6 +78,9 @@ class Utils {
     return ParseEnum<E>(text).value_or(fallback);
   }
 
+  /// Drops the numeric character references, such as "&#39;".
+  static std::string UnencodeHtml(std::string text);
+
   /// Lowers the Latin and the Russian capitals.
   static std::string ToLower(std::string_view text);
 };

@@ -34,7 +34,8 @@ WebRequestRef AccountInfo::LoadMostImportantApp(const std::string& accountID) co
 std::string AccountInfo::FirstApp(const WebReply& reply) const {
   std::string error = reply.error;
   try {
-    if (!reply.failed()) return platform_ == PlatformKind::Android ? FirstAndroidApp(reply.body) : FirstIosApp(reply.body);
+    if (!reply.failed())
+      return platform_ == PlatformKind::Android ? FirstAndroidApp(reply.body) : FirstIosApp(reply.body);
   } catch (const StorePage::Malformed& failure) {
     error = failure.what();
   }

@@ -58,7 +58,8 @@ std::string ToJson(const Builder& builder) {
 }  // namespace
 
 void NativeNotifications::CancelObsoleteNotifications() {
-  CallNative("cancelObsoleteNotifications", 1, [](NotificationPlugin& plugin) { plugin.CancelObsoleteNotifications(); });
+  CallNative("cancelObsoleteNotifications", 1,
+             [](NotificationPlugin& plugin) { plugin.CancelObsoleteNotifications(); });
 }
 
 std::string NativeNotifications::GetAllNotifications() {

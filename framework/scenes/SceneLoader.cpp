@@ -2,6 +2,8 @@
 
 #include "engine/core/Service.h"
 #include "engine/scene/World.h"
+#include "framework/ads/AdsManager.h"
+#include "framework/ads/BaseBannerLifecycle.h"
 
 namespace {
 
@@ -26,6 +28,16 @@ SceneLoader::Handler SceneLoader::SwitchToScene(Scenes target_scene, float fade_
 SceneLoader::Handler SceneLoader::SwitchToScene(Scenes target_scene, TransitionMethod transition_type,
                                                 float fade_duration) {
   return SwitchToScene(EnumName(target_scene), transition_type, fade_duration);
+}
+
+SceneLoader::Handler SceneLoader::SimulateTransition(Callback<> on_screen_obscured, bool show_ads,
+                                                     float override_duration) {
+  const Callback<> ad = show_ads ? Callback<>(&AdsManager::ShowInterstitial) : nullptr;
+  return SimulateTransition(std::move(on_screen_obscured), ad, override_duration);
+}
+
+void SceneLoader::OverrideBannerSettings(std::optional<bool> visible, BannerPosition pos) {
+  if (const auto lifecycle = AdsManager::smallBannerLifecycle()) lifecycle->OverrideSettings(visible, pos);
 }
 
 Scenes SceneLoader::GetCurrentScene() { return Utils::ToEnum(GetCurrentSceneName(), Scenes::None); }

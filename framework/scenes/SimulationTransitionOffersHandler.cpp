@@ -1,6 +1,7 @@
 #include "framework/scenes/SimulationTransitionOffersHandler.h"
 
 #include "engine/scene/World.h"
+#include "framework/outreach/AnalyticsManager.h"
 #include "framework/scenes/SceneLoaderBase.h"
 
 SimulationTransitionOffersHandler::SimulationTransitionOffersHandler(std::string transition_name,
@@ -35,6 +36,10 @@ Routine SimulationTransitionOffersHandler::ShowOfferScene() {
 void SimulationTransitionOffersHandler::CompleteOffer(const ISceneOffer& /*sceneOffer*/) {
   SceneLoaderBase::LogMessage("Complete offer");
   Darken([this] { ContinueLoad(); });
+}
+
+void SimulationTransitionOffersHandler::BeforeComplete() {
+  AnalyticsManager::Log(AnalyticsEvents::LogScreen, transition_name);
 }
 
 Routine SimulationTransitionOffersHandler::LoadAction() {

@@ -12,6 +12,7 @@ class SimulationTransitionOffersHandler : public SimulationTransitionHandler {
  private:
   void OnDark() override;
   Routine LoadAction() override;
+  void BeforeComplete() override;
 
   Routine ShowOfferScene();
 

@@ -21,6 +21,11 @@ const Strategy* StrategyFor(std::string_view scene) {
   return strategy;
 }
 
+Routine CloseAd(Hand& hand, Vec2 button) {
+  co_await RealSeconds(kFirstLookSeconds);
+  co_await hand.Tap(button);
+}
+
 }  // namespace
 
 Strategy::Strategy(Routine (*move)(Hand&), Manner manner, std::vector<std::string_view> scenes)
@@ -41,6 +46,7 @@ bool Child::Listening() {
 }
 
 Routine Child::NextScript(Hand& hand) {
+  if (const Handle<Object> close = World::Find("FullScreenAd/Close")) return CloseAd(hand, ScreenPoint(close));
   if (strategy_ == nullptr || (strategy_->manner == Strategy::Manner::Patient && Listening())) return {};
   return strategy_->move(hand);
 }

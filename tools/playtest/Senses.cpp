@@ -27,7 +27,8 @@ bool OnScreen(Vec2 point) { return Rect{{}, Vec2(Screen::Size() - 1)}.Contains(p
 
 bool VoiceSpeaking() {
   return std::ranges::any_of(World::FindAll<AudioSource>(), [](const Handle<AudioSource>& source) {
-    return source->playing() && source->clip()->path().find("/MultiLanguage/") != std::string::npos;
+    const auto from = [&](const char* folder) { return source->clip()->path().find(folder) != std::string::npos; };
+    return source->playing() && (from("/MultiLanguage/") || from("/RateMeModuleRes/"));
   });
 }
 

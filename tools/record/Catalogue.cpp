@@ -158,8 +158,8 @@ Catalogue::Catalogue(const fs::path& content) : sounds(content / "resources/Soun
   for (const fs::path& table : FilesIn(content / "lines", ".yaml")) {
     for (const Entry& item : Entry::Load(table).Items()) {
       const Entry line = item.Named(item["key"].As<std::string>());
-      line.Allow({"key", "polish_key", "folder", "speaker", "laugh", "min_seconds", "max_seconds", "silence_after", "English",
-                  "Russian", "Polish"});
+      line.Allow({"key", "polish_key", "folder", "speaker", "laugh", "min_seconds", "max_seconds", "silence_after",
+                  "English", "Russian", "Polish"});
       for (const char* language : kLanguages) clips.push_back(ReadLine(line, language, speakers, sounds));
     }
   }

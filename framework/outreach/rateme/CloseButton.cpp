@@ -1,7 +1,6 @@
 #include "framework/outreach/rateme/CloseButton.h"
 
 #include "engine/core/Service.h"
-#include "framework/core/VyxSettings.h"
 #include "framework/scenes/SceneLoaderBase.h"
 
 namespace {
@@ -14,9 +13,10 @@ REGISTER_COMPONENT(CloseButton);
 
 Event<>& CloseButton::OnClose() { return Service<Closed>(); }
 
-void CloseButton::SwitchToFirstScene() { SceneLoaderBase::SwitchToScene(VyxSettings::settings().first_scene_name); }
-
 void CloseButton::OnPointerClick(const UiPointer&) {
-  if (OnClose().empty()) return SwitchToFirstScene();
-  OnClose().Raise();
+  if (OnClose().empty()) {
+    SceneLoaderBase::SwithToFirstScene();
+  } else {
+    OnClose().Raise();
+  }
 }

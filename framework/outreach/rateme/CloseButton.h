@@ -6,9 +6,8 @@
 /// Leaves the rating dialogue.
 class CloseButton : public Component, public UiClickReceiver {
  public:
+  /// Without a handler, a click leads to the first scene.
   static Event<>& OnClose();
-  /// The way out when nobody waits for the dialogue.
-  static void SwitchToFirstScene();
 
  private:
   void OnPointerClick(const UiPointer& pointer) override;

@@ -7,7 +7,9 @@
 REGISTER_COMPONENT(PanelScript);
 
 void PanelScript::Describe(Schema<PanelScript>& schema) {
-  schema.Field("order", &PanelScript::order).Field("animate", &PanelScript::animate).Field("speaker", &PanelScript::speaker);
+  schema.Field("order", &PanelScript::order)
+      .Field("animate", &PanelScript::animate)
+      .Field("speaker", &PanelScript::speaker);
 }
 
 float& PanelScript::alpha() const { return object().Get<Image>()->color.a; }

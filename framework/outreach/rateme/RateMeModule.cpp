@@ -83,7 +83,7 @@ void CountAndClose(const char* key) {
   const bool stranded = state.is_shown != DialogState::ShowPrefab && state.closeDialogue.empty();
   RateMeModule::ShowDialogue(false, false, true);
   state.closeDialogue.Raise(state.positive);
-  if (stranded) CloseButton::SwitchToFirstScene();
+  if (stranded) SceneLoaderBase::SwithToFirstScene();
 }
 
 }  // namespace

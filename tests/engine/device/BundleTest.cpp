@@ -1,8 +1,7 @@
-#include "engine/device/Bundle.h"
-
 #include <archive.h>
 #include <archive_entry.h>
 
+#include "engine/device/Bundle.h"
 #include "engine/resources/Content.h"
 #include "tests/support/EngineTest.h"
 

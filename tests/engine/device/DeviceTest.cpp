@@ -1,6 +1,5 @@
-#include "engine/device/Device.h"
-
 #include "engine/core/Time.h"
+#include "engine/device/Device.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

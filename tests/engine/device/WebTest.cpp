@@ -1,8 +1,7 @@
-#include "engine/device/Web.h"
-
 #include <future>
 
 #include "engine/device/Device.h"
+#include "engine/device/Web.h"
 #include "platform/common/CurlNetwork.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LoopbackServer.h"
