@@ -1,0 +1,32 @@
+#include "engine/scene/World.h"
+#include "game/ProjectScripts/Map/MinigamesLoader.h"
+#include "tools/playtest/Child.h"
+#include "tools/playtest/Senses.h"
+
+namespace playtest {
+namespace {
+
+/// How far a point and its buttons reach to either side.
+constexpr float kReach = 3;
+/// Below the lowest points, so that a finger there always takes hold of the chart.
+constexpr float kOpenWater = -4.6F;
+
+Routine PlayNewestPoint(Hand& hand) {
+  co_await Seconds(1);
+  const auto point = World::Find<MinigamesLoader>()->CurrentPoint();
+  if (!point) co_return;
+  const Vec2 place(point->object().position());
+  if (std::abs(place.x) + kReach > Camera::Main()->View().max.x) {
+    const Vec2 towardsMiddle(std::copysign(5.F, -place.x), kOpenWater);
+    co_await hand.Drag(ScreenPoint(Vec2(0, kOpenWater)), ScreenPoint(towardsMiddle), 0.4F);
+  } else if (point->m_MiniGameButton->live()) {
+    co_await hand.Tap(ScreenPoint(point->m_MiniGameButton));
+    co_await Seconds(2);
+  } else {
+    co_await hand.Tap(ScreenPoint(place + Vec2(0, 1)));
+  }
+}
+CHILD_STRATEGY(PlayNewestPoint, "MapScene");
+
+}  // namespace
+}  // namespace playtest
