@@ -93,8 +93,9 @@ void Main::Leave(Handle<Object> buttonFace, Scenes MiniGamesCrossOptions::*targe
   StartTimer = false;
   AudioControllerBase::Play(VyxSettings::settings().click_btn_sound).IgnorePause(true).Start();
   PunchScale(buttonFace, {0.2F, 0.2F, 0}, 1, {.vibrato = 3}).OnComplete({this, [this, target] {
-    SceneLoader::SwitchToScene((*selected).*target);
-  }});
+                                                                           SceneLoader::SwitchToScene((*selected).*
+                                                                                                      target);
+                                                                         }});
 }
 
 }  // namespace Map

@@ -34,7 +34,9 @@ void MiniGamesCrossOptions::Describe(Schema<MiniGamesCrossOptions>& schema) {
 
 bool MiniGamesCrossOptions::IsTutorial() { return UpdateProgress::Progress() < 2; }
 
-void MiniGamesCrossOptions::OnCreate() { Service<AllPoints>().m_OnNeedHideAll.Add({this, &MiniGamesCrossOptions::Hide}); }
+void MiniGamesCrossOptions::OnCreate() {
+  Service<AllPoints>().m_OnNeedHideAll.Add({this, &MiniGamesCrossOptions::Hide});
+}
 
 void MiniGamesCrossOptions::Show(bool onlyLocation) {
   Service<AllPoints>().m_OnNeedHideAll.Raise();

@@ -101,4 +101,6 @@ void MinigamesLoader::SwitchOnNewRope() {
   }
 }
 
-Handle<Graphic> MinigamesLoader::RopeTo(std::size_t entry) const { return Ropes.at(entry - 1)->child(0)->Get<Graphic>(); }
+Handle<Graphic> MinigamesLoader::RopeTo(std::size_t entry) const {
+  return Ropes.at(entry - 1)->child(0)->Get<Graphic>();
+}
