@@ -1,0 +1,88 @@
+#include "game/story/steps/Steps.h"
+
+#include "engine/core/Time.h"
+#include "framework/scenes/SceneLoader.h"
+#include "game/toolkit/scenekit/EyesAdjuster.h"
+#include "game/toolkit/scenekit/MyUtilClass.h"
+
+Seconds Say(const Line& line) { return Seconds(static_cast<float>(line.Play())); }
+
+Seconds SayWhole(const Line& line, float extra) {
+  line.Play();
+  return Seconds(line.Length() + extra);
+}
+
+Routine Talk(Handle<Animator> speaker, Line line, float pause) {
+  speaker->SetBool("TalkBool", true);
+  co_await Seconds(pause);
+  co_await Say(line);
+  speaker->SetBool("TalkBool", false);
+  co_await Seconds(pause);
+}
+
+Routine TriggerTalk(Handle<Animator> speaker, Line line) {
+  speaker->SetTrigger("talk");
+  co_await SayWhole(line);
+  speaker->SetTrigger("exit");
+}
+
+Routine LaughAfter(Line after, Handle<Animator> laugher, Line laugh) {
+  co_await Seconds(after.Length());
+  laugher->SetTrigger("laugh");
+  laugh.Play();
+  co_await NextFrame();
+  if (const StateInfo state = laugher->Current(); state.name == "laugh") laugher->speed = state.length / laugh.Length();
+}
+
+void Play(const Crowd& crowd, std::string_view state) {
+  for (const auto& member : crowd) member->Play(state);
+}
+
+void Trigger(const Crowd& crowd, std::string_view trigger) {
+  for (const auto& member : crowd) member->SetTrigger(trigger);
+}
+
+void Desync(const Crowd& crowd) {
+  float share = 0;
+  for (const auto& member : crowd) {
+    member->Play(member->Current().name, {.layer = 0, .at = share});
+    share += Random::Range(0.1F, 0.4F);
+  }
+}
+
+Routine ClamorCascade(Crowd crowd, float interval) {
+  for (const auto& member : crowd) {
+    member->SetTrigger("clamor");
+    co_await Seconds(interval);
+  }
+}
+
+Routine LookAround(Handle<EyesAdjuster> eyes, std::vector<Handle<Object>> sights) {
+  while (true) {
+    eyes->SetTarget(Random::Pick(sights));
+    co_await Seconds(2);
+  }
+}
+
+Seconds CurrentAnimation(Handle<Animator> animator, float minus) { return Seconds(animator->Current().length - minus); }
+
+void FaceLeft(Handle<Object> character) { character->SetAngles({0, 180, 0}); }
+void FaceRight(Handle<Object> character) { character->SetAngles({0, 0, 0}); }
+
+float TravelTime(Handle<Object> from, Handle<Object> to, float speed) {
+  return MyUtilClass::GetTimeMoveBetweenPoints(from, to, speed);
+}
+
+Tween Travel(Handle<Object> traveller, Handle<Object> to, float speed) {
+  return Move(traveller, to, TravelTime(traveller, to, speed));
+}
+
+Routine FrameWalk(Handle<Object> walker, Handle<Object> goal, float speed) {
+  constexpr float kNearEnough = 0.02F;
+  while (glm::distance(walker->position(), goal->position()) > kNearEnough) {
+    walker->SetPosition(MoveTowards(walker->position(), goal->position(), speed * Time::Delta()));
+    co_await NextFrame();
+  }
+}
+
+void SwitchTo(Scenes next) { SceneLoader::SwitchToScene(next); }

@@ -1,0 +1,56 @@
+#pragma once
+
+// The words in which story scripts are written. A scene's source includes this and little else.
+
+#include <vector>
+
+#include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
+#include "engine/tween/Motions.h"
+#include "framework/scenes/Scenes.h"
+#include "game/story/steps/Line.h"
+
+class EyesAdjuster;
+
+using Crowd = std::vector<Handle<Animator>>;
+
+// Speaking
+
+/// Plays the line and waits for the seconds that it has left, which is 0.1 if it could not start.
+[[nodiscard]] Seconds Say(const Line& line);
+/// Plays the line and waits its clip's whole length and `extra`, whether or not it could start.
+[[nodiscard]] Seconds SayWhole(const Line& line, float extra = 0);
+/// The speaker's "TalkBool" is on around the line, with a pause before and after.
+Routine Talk(Handle<Animator> speaker, Line line, float pause = 0.25F);
+/// The trigger "talk", the whole line, the trigger "exit".
+Routine TriggerTalk(Handle<Animator> speaker, Line line);
+/// Once `after` has had its time: the trigger "laugh" and the laugh, the one stretched to the other.
+Routine LaughAfter(Line after, Handle<Animator> laugher, Line laugh);
+
+// Acting
+
+void Play(const Crowd& crowd, std::string_view state);
+void Trigger(const Crowd& crowd, std::string_view trigger);
+/// Sets everyone off at another point of what they are playing, so that they do not move in step.
+void Desync(const Crowd& crowd);
+/// The trigger "clamor" on one after the other.
+Routine ClamorCascade(Crowd crowd, float interval = 0.1F);
+/// The eyes go to one of the sights every two seconds, without end.
+Routine LookAround(Handle<EyesAdjuster> eyes, std::vector<Handle<Object>> sights);
+/// Waits as long as the clip that it plays now. After starting a state, wait a frame first.
+[[nodiscard]] Seconds CurrentAnimation(Handle<Animator> animator, float minus = 0);
+
+// Moving
+
+void FaceLeft(Handle<Object> character);
+void FaceRight(Handle<Object> character);
+/// The seconds that the way takes at that many units a second.
+float TravelTime(Handle<Object> from, Handle<Object> to, float speed);
+/// A move that takes its travel time.
+Tween Travel(Handle<Object> traveller, Handle<Object> to, float speed);
+/// Steps straight towards the goal, frame by frame, wherever it goes.
+Routine FrameWalk(Handle<Object> walker, Handle<Object> goal, float speed);
+
+// The end
+
+void SwitchTo(Scenes next);
