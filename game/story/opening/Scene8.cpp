@@ -24,7 +24,7 @@ class Scene8 : public Component {
 
  private:
   void OnStart() override {
-    MyUtilClass::SetSortingLayerToBody(Tumka, "DownRacon");
+    MyUtilClass::SetSortingLayerToBody(Tumka, SortingLayer::DownRacon);
     Run(Plot());
   }
 
@@ -83,7 +83,7 @@ class Scene8 : public Component {
   Routine PassersBy(float delay) {
     co_await Seconds(delay);
     Play(BothRows(), "idle");
-    CallAfter(static_cast<float>(Voice("tb-8").Play()) + 0.5F, "Finish");
+    CallAfter(Voice("tb-8").Play().TimeLeft() + 0.5F, "Finish");
     Play(piratesTwitch, "walk_foot");
     co_await Travel(piratseTwitchObject, piratesTwitchCenterPosition, timeMove).Eased(Ease::Linear);
 

@@ -16,8 +16,8 @@ const std::string& Line::key() const { return !polishKey_.empty() && InPolish() 
 
 float Line::Length() const { return MyUtilClass::GetSoundLength(key()); }
 
-Vyx::PlayingSound Line::Start(float volume, bool loop) const {
-  if (group_ == Vyx::StreamGroup::VOICE) return AudioController::PlayVoice(key(), volume, loop);
+PlayingSound Line::Start(float volume, bool loop) const {
+  if (group_ == StreamGroup::VOICE) return AudioController::PlayVoice(key(), volume, loop);
   return AudioController::PlaySound(key(), group_, volume, loop);
 }
 

@@ -8,7 +8,7 @@
 /// Something that a script has said or sounded: `Voice("tb-125").Polish("tb-38")`, `Sound("splash")`.
 class Line {
  public:
-  Line(std::string key, Vyx::StreamGroup group) : key_(std::move(key)), group_(group) {}
+  Line(std::string key, StreamGroup group) : key_(std::move(key)), group_(group) {}
 
   /// The Polish recordings have a numbering of their own.
   Line Polish(std::string key) const;
@@ -18,20 +18,20 @@ class Line {
   /// The whole clip's, in seconds; 0.1 if there is none.
   float Length() const;
 
-  Vyx::PlayingSound Play(float volume = 1) const { return Start(volume, false); }
-  Vyx::PlayingSound Loop(float volume = 1) const { return Start(volume, true); }
+  PlayingSound Play(float volume = 1) const { return Start(volume, false); }
+  PlayingSound Loop(float volume = 1) const { return Start(volume, true); }
   void Stop() const;
 
  private:
-  Vyx::PlayingSound Start(float volume, bool loop) const;
+  PlayingSound Start(float volume, bool loop) const;
 
   std::string key_, polishKey_;
-  Vyx::StreamGroup group_;
+  StreamGroup group_;
 };
 
 /// Heard in the voice group, never twice at once.
-inline Line Voice(std::string key) { return {std::move(key), Vyx::StreamGroup::VOICE}; }
+inline Line Voice(std::string key) { return {std::move(key), StreamGroup::VOICE}; }
 /// Heard in the effects group, where many characters' lines play too.
-inline Line Sound(std::string key) { return {std::move(key), Vyx::StreamGroup::FX}; }
+inline Line Sound(std::string key) { return {std::move(key), StreamGroup::FX}; }
 
 bool InPolish();

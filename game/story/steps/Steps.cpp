@@ -5,7 +5,7 @@
 #include "game/toolkit/scenekit/EyesAdjuster.h"
 #include "game/toolkit/scenekit/MyUtilClass.h"
 
-Seconds Say(const Line& line) { return Seconds(static_cast<float>(line.Play())); }
+Seconds Say(const Line& line) { return Seconds(line.Play().TimeLeft()); }
 
 Seconds SayWhole(const Line& line, float extra) {
   line.Play();
