@@ -17,7 +17,7 @@ class Scene1 : public Component {
   void OnStart() override {
     Play({TumkAnimator, GirafeAnimator, DogAnimator, PigAnimator, EnotAnimator}, "idle_sit");
     PlayAmbience();
-    Device::SetNeverSleep(true);
+    Device::SetSleepTimeout(Host::kNeverSleep);
     Run(Plot());
   }
 
