@@ -1,0 +1,206 @@
+#include "engine/core/Time.h"
+#include "engine/device/Store.h"
+#include "framework/ads/AdsInterop.h"
+#include "framework/audio/AudioController.h"
+#include "framework/audio/FXSoundPlayer.h"
+#include "framework/core/CoroutineHandler.h"
+#include "framework/scenes/SceneLoader.h"
+#include "tests/support/GameTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+using Audio = AudioController;
+
+constexpr const char* kLine = "am-1";
+constexpr const char* kTune = "sailing";
+
+class AudioTest : public GameTest {
+ protected:
+  AudioTest() { StartWith(); }
+
+  /// What the sound device is told in the next frame; -1 if the clip does not play.
+  float Gain(const std::string& clip) {
+    Step();
+    for (const SoundChannel& channel : sound.channels) {
+      if (channel.clip->name() == clip) return channel.gain;
+    }
+    return -1;
+  }
+
+  static float Length(const std::string& clip) { return Audio::GetSound(clip)->length(); }
+
+  double SecondsUntil(const std::function<bool()>& condition) {
+    const double start = Time::UnscaledNow();
+    EXPECT_TRUE(StepUntil(condition));
+    return Time::UnscaledNow() - start;
+  }
+};
+
+TEST_F(AudioTest, GroupsScaleTheirSoundsAndKeepWhatIsSaved) {
+  const auto playAll = [] {
+    Audio::PlaySound("sea");
+    Audio::PlayVoice(kLine);
+    Audio::PlayMusic(kTune);
+  };
+  playAll();
+  EXPECT_FLOAT_EQ(Gain("sea"), 0.8F);
+  EXPECT_FLOAT_EQ(Gain(kLine), 1);
+  EXPECT_FLOAT_EQ(Gain(kTune), 0.3F);
+
+  Audio::GetGroup(StreamGroup::FX).SetVolume(0.5F, true);
+  Audio::MuteStreams(StreamGroup::VOICE, true);
+  Audio::EnableMusic(false);
+  EXPECT_FLOAT_EQ(Gain("sea"), 0.4F);
+  EXPECT_EQ(Gain(kLine), 0);
+  Audio::SetVolume(0.005F, true);
+
+  StartWith();
+  playAll();
+  EXPECT_FLOAT_EQ(Gain("sea"), 0.002F);
+  EXPECT_FLOAT_EQ(Gain(kLine), 0.005F);
+  EXPECT_EQ(Gain(kTune), 0);
+  EXPECT_TRUE(AdsInterop::muteSounds());
+}
+
+TEST_F(AudioTest, OnlyMusicOutlastsTheDarkAndTheNextSceneIsHeardFromItsCreation) {
+  WriteContent("scenes/Next.yaml", R"(
+    objects: {Music: {BackMusic: {Music: []}}, Sea: {FxLoop: {fxs: [{nameSound: more_i_chaiki}]}}})");
+  const PlayingSound effect = Audio::PlaySound("sea"), line = Audio::PlayVoice(kLine, 1, true);
+  const PlayingSound tune = Audio::PlayMusic(kTune);
+  World::ActiveSceneChanged().Add([](const std::string&) { EXPECT_TRUE(Audio::PlayVoice("am-2")); });
+  SceneLoader::SwitchToScene("Next");
+  EXPECT_NEAR(SecondsUntil([&] { return !effect; }), 0.5, 0.05);
+  EXPECT_FALSE(line);
+  EXPECT_FLOAT_EQ(Audio::PlayVoice(kLine), 0.1F);
+
+  const RoutineHandle waiter = CoroutineHandler::Start(line, {}, false);
+  Step();
+  EXPECT_TRUE(waiter.running()) << "a script does not run on in the dark";
+  ASSERT_TRUE(PlayUntilScene("Next"));
+  EXPECT_TRUE(tune);
+  EXPECT_EQ(Heard("more_i_chaiki"), 1);
+}
+
+TEST_F(AudioTest, AHandleFollowsItsOwnSoundToTheEnd) {
+  std::string notes;
+  const PlayingSound line = Audio::PlayVoice("AM-1");
+  line.OnComplete([&] { notes += "complete "; }).OnStop([&] { notes += "stop "; });
+  const RoutineHandle waiter = CoroutineHandler::Start(line, {}, false);
+  StepSeconds(0.5);
+  EXPECT_NEAR(line, Length(kLine) - 0.5, 0.02);
+
+  line.Pause(true);
+  StepSeconds(20);
+  line.Pause(false);
+  EXPECT_NEAR(SecondsUntil([&] { return !waiter.running(); }), Length(kLine) - 0.5, 0.05);
+  EXPECT_EQ(notes, "stop complete ");
+
+  const PlayingSound next = Audio::PlayVoice("am-2");
+  line.Stop();
+  EXPECT_TRUE(next) << "it plays on the same source";
+  line.OnComplete([&] { notes += "late"; });
+  Step();
+  EXPECT_EQ(notes, "stop complete late");
+}
+
+TEST_F(AudioTest, EffectsDoubleButVoicesAndMusicDoNot) {
+  Audio::PlaySound("sea");
+  Audio::PlaySound("sea");
+  EXPECT_EQ(Audio::StopSound("SEA", StreamGroup::FX), 2);
+
+  const PlayingSound line = Audio::PlayVoice(kLine);
+  EXPECT_EQ(Audio::PlayVoice(kLine, 0.5F), line);
+  EXPECT_EQ(Gain(kLine), 0.5F);
+  EXPECT_EQ(Heard(kLine), 1);
+
+  const PlayingSound first = Audio::PlayMusic(kTune), second = Audio::PlayMusic("chase");
+  EXPECT_FALSE(first);
+  second.OnComplete([] {});
+  Audio::PlayMusic(kTune);
+  EXPECT_TRUE(second);
+  EXPECT_EQ(Logged("[MUSIC] Sound chase cannot be stopped due to SOLO playback"), 1);
+}
+
+TEST_F(AudioTest, ASequenceKeepsItsSilencesAndSkipsWhatIsMissing) {
+  const PlayingSound sequence = Audio::Play({"pop", "||0.5", "absent", "||x", "||0.25", "knock", "||1"}).Start();
+  EXPECT_EQ(Logged("absent"), 2);
+  EXPECT_NEAR(sequence, 0.1 + Length("pop") + 0.75 + Length("knock"), 0.05);
+  EXPECT_TRUE(Audio::IsSoundPlaying("knock", true));
+  EXPECT_FALSE(Audio::IsSoundPlaying("knock"));
+  EXPECT_NEAR(SecondsUntil([&] { return Heard("knock") > 0; }), Length("pop") + 0.75, 0.06);
+  EXPECT_NEAR(SecondsUntil([&] { return !sequence; }), Length("knock") + 1, 0.06);
+
+  heard.clear();
+  const PlayingSound twice = Audio::Play({"pop", "knock"}).Loop(true).Start();
+  EXPECT_TRUE(twice.Loop());
+  twice.Loops(2);
+  SecondsUntil([&] { return !twice; });
+  EXPECT_THAT(heard, ElementsAre("pop", "knock", "pop", "knock"));
+}
+
+TEST_F(AudioTest, AFadeEndsItsOwnSoundAndNoLaterOne) {
+  const PlayingSound sea = Audio::PlaySound("sea", StreamGroup::FX, 1, true);
+  Audio::StopSound("sea", 2.F);
+  StepSeconds(1);
+  EXPECT_NEAR(Gain("sea"), 0.4, 0.02);
+  EXPECT_NEAR(SecondsUntil([&] { return !sea; }), 1, 0.06);
+
+  Audio::PlaySound("pop").Stop();
+  Audio::GetGroup(StreamGroup::FX).StopSounds(1);
+  Audio::PlaySound("sea");
+  StepSeconds(2);
+  EXPECT_FLOAT_EQ(Gain("sea"), 0.8F);
+}
+
+TEST_F(AudioTest, ACallersSourceServesOnceAndMayVanish) {
+  const Handle<AudioSource> own = World::Create("Own")->Add<AudioSource>();
+  int completed = 0;
+  const auto count = [&] { ++completed; };
+  EXPECT_FLOAT_EQ(Audio::PlaySound("pop", own, StreamGroup::FX, 1, false, 2, count), Length("pop") / 2);
+  SecondsUntil([&] { return completed == 1; });
+  Audio::PlaySound("sea");
+  EXPECT_FALSE(own->playing());
+
+  Audio::PlaySound(std::vector<std::string>{"pop", "knock"}, own, StreamGroup::FX, 0, 1, true, 1, count);
+  Step(3);
+  own->object().Destroy();
+  SecondsUntil([&] { return completed == 2; });
+}
+
+TEST_F(AudioTest, TheClickIsHeardInAPause) {
+  StartWith(
+      "objects: {Canvas: {UiCanvas: {}, objects: {Key: {UiRect: {anchor: fill}, Image: {}, ButtonClickSound: {}}}}}");
+  Audio::Pause(true);
+  Tap({100, 100});
+  ASSERT_THAT(heard, ElementsAre("Button - Click"));
+  EXPECT_FALSE(sound.channels.at(0).paused);
+}
+
+TEST_F(AudioTest, ScenesPlayTheirOwnSounds) {
+  WriteContent("scenes/Scene1.yaml", "objects: {}");
+  StartWith(R"(
+    objects:
+      Music:
+        BackMusic:
+          Music:
+            - {sceneTrack: Sounds/NonLanguage/chase, scenes: [Scene1]}
+            - {sceneTrack: Sounds/NonLanguage/sailing, scenes: [Scene1]}
+      Effects:
+        PlaySoundTarget: {fxPlayer: ., soundIndex: 1, isLoop: true, isStopAfterTime: true, time: 2}
+        FXSoundPlayer: {nameOfAudioRes: [pop, sea], volume: 0.5})");
+  EXPECT_EQ(Gain("sea"), 0.5F);
+  StepSeconds(2);
+  EXPECT_EQ(Gain("sea"), -1);
+
+  Find<FXSoundPlayer>("Effects")->PlayWithDelay(0, 1);
+  EXPECT_NEAR(SecondsUntil([&] { return Heard("pop") == 2; }), Length("pop") + 1, 0.05);
+  Find<FXSoundPlayer>("Effects")->StopSound("pop");
+  StepSeconds(5);
+  SceneLoader::SwitchToScene(Scenes::Scene1);
+  ASSERT_TRUE(PlayUntilScene("Scene1"));
+  EXPECT_THAT(heard, ElementsAre("sea", "pop", "pop", "chase"));
+}
+
+}  // namespace

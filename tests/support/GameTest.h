@@ -1,0 +1,23 @@
+#pragma once
+
+#include "tests/support/EngineTest.h"
+
+/// The whole game, as far as the test program links it, started as a player starts it.
+class GameTest : public EngineTest {
+ protected:
+  /// A new run, which keeps what has been stored, up to the first frame of `scene`; the screen is still dark then.
+  /// `prepare` is called before the start-up. Throws if the scene does not open.
+  void StartAt(const std::string& scene, const std::function<void()>& prepare = {});
+  /// The same for a scene written in the test, which is named "Stage", until the screen has cleared.
+  void StartWith(const std::string& yaml = "objects: {}", const std::function<void()>& prepare = {});
+
+  /// False if that scene has not become active in time.
+  bool PlayUntilScene(const std::string& scene, double seconds = 120);
+  /// Until no fade lies over the scene and stops the pointer.
+  void WaitForClearScreen();
+  /// How often a clip has begun to play in this run.
+  int Heard(const std::string& clip) const;
+
+  /// The clips that began to play and the scenes that became active in this run, in order.
+  std::vector<std::string> heard, visited;
+};
