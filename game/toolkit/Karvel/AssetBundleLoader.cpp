@@ -21,7 +21,8 @@ Routine AssetBundleLoader::Download() {
 void AssetBundleLoader::OnOverlay() {
   ImGui::SetNextWindowPos({50, 50});
   ImGui::SetNextWindowSize({50, 50});
-  ImGui::Begin("Sound bundle", nullptr, ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoBackground);
+  ImGui::Begin("Sound bundle", nullptr,
+               ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoInputs | ImGuiWindowFlags_NoBackground);
   ImGui::Text("%d", www ? static_cast<int>(www->progress() * 100) : 0);
   ImGui::End();
 }

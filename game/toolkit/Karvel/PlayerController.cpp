@@ -126,7 +126,8 @@ void PlayerController::Stride() {
   ShowGait(true);
   object().SetPosition(Vec3(MoveTowards(Position(), targetPosition, walkSpeed * Time::Delta()), 0));
   const Vec2 size(object().localScale());
-  object().SetLocalScale(distanseForScale > 0 ? MoveTowards(size, targetPlayerSize, Time::Delta() / distanseForScale) : targetPlayerSize);
+  object().SetLocalScale(distanseForScale > 0 ? MoveTowards(size, targetPlayerSize, Time::Delta() / distanseForScale)
+                                              : targetPlayerSize);
 
   if (glm::distance(Position(), targetPosition) >= kArrivedWithin) return;
   if (list_WalkQueue.empty()) return WalkStop(WalkDirection::none);
@@ -244,7 +245,9 @@ void PlayerController::Hold(int action, bool held) {
   animPlayer->SetBool("bAction", held);
 }
 
-void PlayerController::PlayEither(const std::string& prefix) { animPlayer->Play(prefix + std::to_string(Random::Int(0, 2))); }
+void PlayerController::PlayEither(const std::string& prefix) {
+  animPlayer->Play(prefix + std::to_string(Random::Int(0, 2)));
+}
 
 void PlayerController::Climb(float direction) {
   Act(1);

@@ -73,7 +73,8 @@ void SFX::Play(const std::string& clipName, float volume) {
 
 void SFX::Play(const std::vector<std::string>& clipNames, float volume) {
   if (!ExtensionsX::HasElements(clipNames)) return;
-  if (const ClipRef clip = Select(ExtensionsX::RandomOne(clipNames))) Start(registry().list_curSfx, clip->name(), clip, volume, kOnce);
+  if (const ClipRef clip = Select(ExtensionsX::RandomOne(clipNames)))
+    Start(registry().list_curSfx, clip->name(), clip, volume, kOnce);
 }
 
 void SFX::PlayLoop(const std::string& clipName, float volume) {

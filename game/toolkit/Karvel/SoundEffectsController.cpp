@@ -1,5 +1,6 @@
 #include "game/toolkit/Karvel/SoundEffectsController.h"
 
+#include "engine/core/Service.h"
 #include "engine/device/Device.h"
 #include "engine/device/Store.h"
 #include "engine/input/Input.h"
@@ -47,7 +48,8 @@ int HashOf(const ClipRef& clip) { return static_cast<int>(std::hash<std::string>
 
 void OnTrackEnded(SoundTrack& track, bool /*atEndOfSound*/, float /*offset*/, const ClipRef& clip) {
   // A track that was stopped has left the lists already, and its clip may be playing anew.
-  if (std::erase(layer().list_PlayQueue_SoundTrack, Handle<SoundTrack>(track)) > 0) std::erase(layer().list_PlayQueue, clip);
+  if (std::erase(layer().list_PlayQueue_SoundTrack, Handle<SoundTrack>(track)) > 0)
+    std::erase(layer().list_PlayQueue, clip);
   if (layer().soundTrackNOW.get() == &track) layer().soundTrackNOW = nullptr;
 }
 
@@ -128,9 +130,13 @@ void SoundEffectsController::CreateLoadObject() {
   loader->Add<AssetBundleLoader>();
 }
 
-void SoundEffectsController::OnEnable() { Languages::OnLangChange().Add({this, &SoundEffectsController::OnLanguageLoaded}); }
+void SoundEffectsController::OnEnable() {
+  Languages::OnLangChange().Add({this, &SoundEffectsController::OnLanguageLoaded});
+}
 
-void SoundEffectsController::OnDisable() { Languages::OnLangChange().Remove({this, &SoundEffectsController::OnLanguageLoaded}); }
+void SoundEffectsController::OnDisable() {
+  Languages::OnLangChange().Remove({this, &SoundEffectsController::OnLanguageLoaded});
+}
 
 void SoundEffectsController::OnStart() {
   Device::SetSleepTimeout(Host::kNeverSleep);

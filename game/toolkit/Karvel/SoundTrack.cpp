@@ -6,13 +6,16 @@
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
 
-Handle<SoundTrack> SoundTrack::PlaySound(const ClipRef& clip, float volume, float pitch, float loop_time, float delay_time) {
-  const Handle<SoundTrack> track = PlaySound(World::Create("[~SOUND]" + clip->name()), clip, volume, pitch, loop_time, delay_time);
+Handle<SoundTrack> SoundTrack::PlaySound(const ClipRef& clip, float volume, float pitch, float loop_time,
+                                         float delay_time) {
+  const Handle<SoundTrack> track =
+      PlaySound(World::Create("[~SOUND]" + clip->name()), clip, volume, pitch, loop_time, delay_time);
   track->ownGameobject = true;
   return track;
 }
 
-Handle<SoundTrack> SoundTrack::PlaySound(Handle<Object> target, const ClipRef& clip, float volume, float pitch, float loop_time, float delay_time) {
+Handle<SoundTrack> SoundTrack::PlaySound(Handle<Object> target, const ClipRef& clip, float volume, float pitch,
+                                         float loop_time, float delay_time) {
   const Handle<AudioSource> source = target->Add<AudioSource>();
   source->SetClip(clip);
   source->volume = volume;
@@ -23,7 +26,9 @@ Handle<SoundTrack> SoundTrack::PlaySound(Handle<Object> target, const ClipRef& c
   track->audioSrc = source;
   track->clip_ = clip;
   track->_length = clip->length();
-  track->_loop_time = loop_time < 0 ? std::numeric_limits<float>::infinity() : source->loop ? loop_time : clip->length();
+  track->_loop_time = loop_time < 0  ? std::numeric_limits<float>::infinity()
+                      : source->loop ? loop_time
+                                     : clip->length();
   track->_delay_time = std::max(delay_time, 0.F);
   track->InitTrack();
   track->startTime += track->_delay_time;

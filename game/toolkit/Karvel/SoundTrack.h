@@ -3,14 +3,16 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Event.h"
 
-/// One clip playing on a source of its own, outside the sound groups, that tells how far it has come. Its times are real
-/// seconds times its pitch.
+/// One clip playing on a source of its own, outside the sound groups, that tells how far it has come. Its times are
+/// real seconds times its pitch.
 class SoundTrack : public Component {
  public:
   /// A `loop_time` of 0 plays it once, a negative one without end, and any other for that long.
-  static Handle<SoundTrack> PlaySound(const ClipRef& clip, float volume = 1, float pitch = 1, float loop_time = 0, float delay_time = 0);
+  static Handle<SoundTrack> PlaySound(const ClipRef& clip, float volume = 1, float pitch = 1, float loop_time = 0,
+                                      float delay_time = 0);
   /// The same on an object that is there, and that outlasts the track.
-  static Handle<SoundTrack> PlaySound(Handle<Object> target, const ClipRef& clip, float volume, float pitch, float loop_time, float delay_time);
+  static Handle<SoundTrack> PlaySound(Handle<Object> target, const ClipRef& clip, float volume, float pitch,
+                                      float loop_time, float delay_time);
 
   template <class... Args>
   static bool IsHandlerAttached(const Event<Args...>& event, const std::type_identity_t<Callback<Args...>>& handler) {

@@ -41,7 +41,8 @@ Routine MoveAlpha(float alpha, float target, float speed, Callback<float> apply)
 }
 
 bool LooksLike(const Color& a, const Color& b) {
-  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) < kUnseenDifference;
+  return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b), std::abs(a.a - b.a)}) <
+         kUnseenDifference;
 }
 
 /// Its sprites, images and texts.

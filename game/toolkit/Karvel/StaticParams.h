@@ -57,7 +57,9 @@ class StaticParams {
   static void SetLayer(const std::string& objName, SortingLayer layer) { SetLayer(Find(objName), layer); }
   /// Adds to the orders.
   static void SetOrderInLayer(Handle<Object> obj, int sortingOrder);
-  static void SetOrderInLayer(const std::string& objName, int sortingOrder) { SetOrderInLayer(Find(objName), sortingOrder); }
+  static void SetOrderInLayer(const std::string& objName, int sortingOrder) {
+    SetOrderInLayer(Find(objName), sortingOrder);
+  }
 
   static bool CkeckIsThisAnimPlaying(Handle<Animator> animator, std::string_view stateName) {
     return animator->Current().name == stateName;

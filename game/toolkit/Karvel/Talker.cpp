@@ -20,7 +20,8 @@ struct Shared {
 ClipRef ClipOf(const std::string& name) {
   if (name.find("tb-") == std::string::npos && name.find("am-") == std::string::npos) {
     const std::vector<ClipRef>& clips = SoundEffectsController::list_sound_effects();
-    const auto last = std::find_if(clips.rbegin(), clips.rend(), [&](const ClipRef& clip) { return clip->name() == name; });
+    const auto last =
+        std::find_if(clips.rbegin(), clips.rend(), [&](const ClipRef& clip) { return clip->name() == name; });
     if (last != clips.rend()) return *last;
   }
   return AudioControllerBase::GetSound(name);

@@ -25,7 +25,8 @@ void CoinsPanel::UpdateCoinsText(int /*newValue*/, bool useTween) {
 
 void CoinsPanel::StartCoinsScaleAnimation(bool loop) {
   StopCoinsScaleAnimation();
-  _coinsTextAnimTween = PunchScale(_coinsText, Vec3(0.3F), 0.4F, {.vibrato = 1}).Eased(Ease::OutCubic).Looped(loop ? Tween::kForever : 1);
+  _coinsTextAnimTween =
+      PunchScale(_coinsText, Vec3(0.3F), 0.4F, {.vibrato = 1}).Eased(Ease::OutCubic).Looped(loop ? Tween::kForever : 1);
 }
 
 void CoinsPanel::StopCoinsScaleAnimation() {

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "framework/audio/AudioControllerBase.h"
 
 float MyUtilClass::GetClipTime(Handle<Animator> animator, std::string_view clipName) {
   return animator->ClipLength(clipName);
@@ -23,6 +24,11 @@ void MyUtilClass::SetSortingLayerToBody(Handle<Object> body, SortingLayer layer)
 
 void MyUtilClass::ChangeSortingOrderToBody(Handle<Object> body, int plusOrder) {
   for (const auto& sprite : body->AllBeneath<SpriteRenderer>(Inactive::Include)) sprite->order += plusOrder;
+}
+
+float MyUtilClass::GetSoundLength(const std::string& soundName) {
+  const ClipRef clip = AudioControllerBase::GetSound(soundName);
+  return clip ? clip->length() : 0.1F;
 }
 
 void MyUtilClass::StopAudioSourcePlay(const std::vector<Handle<AudioSource>>& sources,

@@ -24,6 +24,8 @@ class MyUtilClass {
   /// A skeleton is a body of sprites like any other.
   static void SetSkeletonSortingLayer(Handle<Object> body, SortingLayer layer) { SetSortingLayerToBody(body, layer); }
 
+  /// In seconds, in the current language. A clip that is missing is reported, and counts as a tenth of a second.
+  static float GetSoundLength(const std::string& soundName);
   /// Stops those that are playing a clip of one of these names.
   static void StopAudioSourcePlay(const std::vector<Handle<AudioSource>>& sources,
                                   const std::vector<std::string>& soundNames);

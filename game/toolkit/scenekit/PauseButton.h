@@ -3,8 +3,8 @@
 #include "engine/tween/Tween.h"
 #include "framework/core/ButtonClickHandler.h"
 
-/// The game's pause button and its panel, which scenes lay down with `use: ui/pause`. The game is paused from the moment
-/// that the panel has opened until it begins to close, or its scene ends.
+/// The game's pause button and its panel, which scenes lay down with `use: ui/pause`. The game is paused from the
+/// moment that the panel has opened until it begins to close, or its scene ends.
 class PauseButton : public ButtonClickHandler {
  public:
   static void Describe(Schema<PauseButton>& schema);
