@@ -1,0 +1,191 @@
+#include "engine/device/Store.h"
+#include "engine/graphics/Screen.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "framework/core/VyxSettings.h"
+#include "game/ProjectScripts/Map/Main.h"
+#include "game/ProjectScripts/Map/SaveHelper.h"
+#include "game/ProjectScripts/Map/UpdateProgress.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+class MapTest : public GameTest {
+ protected:
+  MapTest() {
+    for (const std::string scene : {"mini_game1", "mini_game2", "Scene5"}) {
+      WriteContent("scenes/" + scene + ".yaml", "objects: {}");
+    }
+  }
+
+  void OpenMap(int progress, const std::function<void()>& prepare = [] {}) {
+    StartAt("MapScene", [&] {
+      Store::Set("scenes_games_complete", progress);
+      prepare();
+    });
+    WaitForClearScreen();
+  }
+
+  static Vec2 OnScreen(Vec2 world) { return Camera::Main()->WorldToScreen(world); }
+  static Vec2 On(const std::string& path) { return OnScreen(Vec2(Find(path)->position())); }
+  static bool Shown(const std::string& path) { return Find(path)->active(); }
+  static float RopeAlpha(const std::string& rope) { return Find<SpriteRenderer>(rope + "/Laid")->color.a; }
+  static float ChartX() { return Find("Chart")->position().x; }
+
+  static std::vector<std::string> OpenPoints() {
+    std::vector<std::string> names;
+    for (const Handle<Object>& entry : World::Find<MinigamesLoader>()->MiniGameButtons) {
+      if (entry->child(0)->Get<SpriteRenderer>()->enabled()) names.push_back(entry->name());
+    }
+    return names;
+  }
+
+  void TapPoint(const std::string& point) {
+    Tap(On(point));
+    StepSeconds(1.2);
+  }
+
+  /// Answers how far the chart has moved.
+  float DragSideways(Vec2 from, float distance, int frames = 10) {
+    const float before = ChartX();
+    Press(OnScreen(from));
+    DragTo(OnScreen(from + Vec2(distance, 0)), frames);
+    Release();
+    return ChartX() - before;
+  }
+
+  static constexpr Vec2 kOpenWater{0, -4.6F};
+};
+
+TEST_F(MapTest, ProgressOnlyRises) {
+  StartWith("objects: {Goal: {UpdateProgress: {m_NextStage: 3}}}");
+  StartWith("objects: {Goal: {UpdateProgress: {m_NextStage: 2}}}");
+  EXPECT_EQ(UpdateProgress::Progress(), 3);
+}
+
+TEST_F(MapTest, OpensThePointsThatWereReachedAndBringsTheNewestIntoView) {
+  struct Case {
+    int progress;
+    Pixels screen;
+    std::size_t open;
+    std::string inView;
+    bool marked;
+  };
+  for (const Case& test : {Case{0, {1280, 720}, 1, "Point0", true},
+                           {1, {960, 720}, 2, "Point1", true},
+                           {12, {1280, 720}, 14, "Point12", true},
+                           {13, {1680, 720}, 15, "Point13", true},
+                           {26, {960, 720}, 28, "Point26", true},
+                           {27, {1280, 720}, 28, "Point26", false}}) {
+    SCOPED_TRACE(test.progress);
+    OpenMap(test.progress, [&] { Screen::Resize(test.screen); });
+    EXPECT_EQ(OpenPoints().size(), test.open);
+    EXPECT_LT(std::abs(Find(test.inView)->position().x), Camera::Main()->View().max.x - 3);
+    EXPECT_EQ(Shown(test.inView + "/Marker"), test.marked);
+    EXPECT_EQ(Shown(test.inView + "/LocationFinger"), test.progress < 2);
+    EXPECT_FLOAT_EQ(Find("Chart")->localScale().x, test.screen.x == 960 ? 0.77F : 1);
+  }
+  OpenMap(0, [] { VyxSettings::SetUnlockedProgress(true); });
+  EXPECT_EQ(OpenPoints().size(), 28);
+}
+
+TEST_F(MapTest, ANewRopeFadesInOnce) {
+  OpenMap(2, [] { Store::Set("open_rope", 1); });
+  EXPECT_EQ(RopeAlpha("Rope1"), 1);
+  EXPECT_EQ(RopeAlpha("Rope2"), 0);
+  StepSeconds(6);
+  EXPECT_EQ(RopeAlpha("Rope2"), 1);
+  EXPECT_EQ(RopeAlpha("Rope3"), 0);
+
+  OpenMap(2);
+  EXPECT_EQ(RopeAlpha("Rope2"), 1);
+
+  OpenMap(27);
+  StepSeconds(6);
+  EXPECT_EQ(RopeAlpha("Rope26"), 1);
+}
+
+TEST_F(MapTest, OnlyATapOnAnOpenPointShowsItsButtons) {
+  OpenMap(1);
+  TapPoint("Point2");
+  Press(On("Point0"));
+  DragTo(On("Point1"));
+  Release();
+  StepSeconds(1);
+  for (const std::string point : {"Point0", "Point1", "Point2"}) EXPECT_FALSE(Shown(point + "/Game")) << point;
+
+  TapPoint("Point1");
+  EXPECT_TRUE(Shown("Point1/ButtonsFinger"));
+  EXPECT_FALSE(Shown("Point1/LocationFinger"));
+  TapPoint("Point0");
+  EXPECT_TRUE(Shown("Point0/Game"));
+  EXPECT_FALSE(Shown("Point1/Game"));
+}
+
+TEST_F(MapTest, TheButtonsOpenTheSelectedPointsGameAndStory) {
+  for (const auto& [button, scene] : {std::pair{"Point1/Game", "mini_game1"}, {"Point1/Story", "Scene5"}}) {
+    OpenMap(2);
+    TapPoint("Point1");
+    EXPECT_FALSE(Shown("Point1/ButtonsFinger"));
+    Tap(On(button));
+    EXPECT_TRUE(PlayUntilScene(scene, 3)) << button;
+  }
+}
+
+TEST_F(MapTest, AnIdlePlayerIsTakenToTheCurrentGame) {
+  OpenMap(2);
+  StepSeconds(8);
+  DragSideways(kOpenWater, -1);
+  StepSeconds(15);
+  DragSideways(kOpenWater, -1);  // Too late to put it off again.
+  EXPECT_FALSE(PlayUntilScene("mini_game2", 4));
+  EXPECT_TRUE(PlayUntilScene("mini_game2", 2));
+
+  OpenMap(27);
+  StepSeconds(25);
+  EXPECT_EQ(World::ActiveScene().name(), "MapScene");
+}
+
+TEST_F(MapTest, ADragScrollsAtASteadySpeedWithinTheBounds) {
+  OpenMap(5);
+  EXPECT_EQ(DragSideways(Vec2(Find("Point5")->position()), 3), 0);
+  const float slow = DragSideways(kOpenWater, -1);
+  EXPECT_LT(slow, 0);
+  EXPECT_NEAR(DragSideways(kOpenWater, -6), slow, 1e-3);
+  EXPECT_LT(DragSideways(kOpenWater, 0.4F), 0);
+  EXPECT_GT(DragSideways(kOpenWater, 6), 0);
+  DragSideways(kOpenWater, 8, 150);
+  EXPECT_EQ(ChartX(), World::Find<TouchManager>()->_rightBound);
+}
+
+TEST_F(MapTest, AnEntryWithoutAPointIsSkippedAndStartsThePulse) {
+  WriteContent("scenes/Bare.yaml", R"(
+use: scenes/MapScene
+objects:
+  Controller: {MinigamesLoader: {MiniGameButtons: [Point0, Water, Point2]}}
+)");
+  StartAt("Bare", [] { Store::Set("scenes_games_complete", 2); });
+  WaitForClearScreen();
+  Tap(On("Point2"));
+  EXPECT_TRUE(StepUntil([] { return Shown("Point2/Game"); }, 0.5));
+  EXPECT_TRUE(StepUntil([] { return !Shown("Point2/Game") && Shown("Point2/Marker"); }, 1.8));
+}
+
+TEST_F(MapTest, ThePointFileIsReadInOrderAndABrokenOneChangesNothing) {
+  OpenMap(0);
+  const auto helper = Find("Controller")->Add<SaveHelper>();
+  for (const char* name : {"Point1", "Water", "Point2"}) helper->MiniGames.push_back(Find(name)->Add<SaveableObject>());
+  const auto load = [&](const std::string& text) {
+    files.Write(Map::Main::Path(), text);
+    helper->Load();
+    return std::vector{helper->MiniGames[0]->GetMiniGame(), helper->MiniGames[2]->GetMiniGame()};
+  };
+  const auto loaded = ElementsAre(R"(<miniGame scenes="7" isActive="false">Point1</miniGame>)",
+                                  R"(<miniGame scenes="2" isActive="true">Point2</miniGame>)");
+  EXPECT_THAT(load(R"(<root><miniGame scenes="7"/><miniGame/><miniGame isActive="true"/><miniGame/></root>)"), loaded);
+  EXPECT_THAT(load(R"(<root><miniGame scenes="9"/>)"), loaded);
+  EXPECT_EQ(Logged("minigamesProps.xml"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+#include "engine/device/Store.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/ui/UiEvents.h"
+#include "framework/audio/Common.h"
+#include "framework/outreach/AnalyticsManager.h"
+#include "game/ProjectScripts/Map/GameSettings.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+class MenuTest : public GameTest {
+ protected:
+  void OpenMenu() {
+    StartAt("MainMenu");
+    WaitForClearScreen();
+  }
+
+  void TapOn(const std::string& path, int times = 1) {
+    for (int tap = 0; tap < times; ++tap) Tap(UiEvents::ScreenPoint(*Find(path)) + Vec2(0, 10));
+  }
+
+  void OpenChooser() {
+    OpenMenu();
+    TapOn("Chest", 14);
+    EXPECT_FALSE(Find("LevelChooser")->active());
+    TapOn("Chest");
+    Step();
+  }
+};
+
+TEST_F(MenuTest, EachModeIsStoredAndLeadsToTheMap) {
+  for (const auto& [button, stored, reported] : {std::tuple{"Easy", 1, 2}, {"Hard", 0, 5}}) {
+    OpenMenu();
+    TapOn(button);
+    EXPECT_TRUE(PlayUntilScene("MapScene", 3));
+    EXPECT_EQ(Store::GetInt("LVLMode", -1), stored);
+    EXPECT_EQ(AnalyticsManager::game_mode(), reported);
+    EXPECT_EQ(Heard("GameBackground"), 1);
+    EXPECT_EQ(Heard("map"), 1);
+  }
+}
+
+TEST_F(MenuTest, TheTitleFollowsTheLanguage) {
+  OpenMenu();
+  for (const auto& [language, sprite] : {std::pair{Language::Russian, "words-ru"}, {Language::English, "words"}}) {
+    GameSettings::SetCurrentLang(language);
+    StepSeconds(1);
+    EXPECT_EQ(Find<SpriteRenderer>("Title/words")->sprite->name, sprite);
+  }
+}
+
+TEST_F(MenuTest, OneSwitchSilencesEverythingAndIsRemembered) {
+  OpenMenu();
+  GameSettings::EnableMusic(false);
+  GameSettings::SetMusicVol(0.25F);
+  Step(2);
+  OpenMenu();
+  EXPECT_FALSE(GameSettings::IsSoundsEnabled());
+  EXPECT_TRUE(AudioController::GetGroup(StreamGroup::VOICE).IsMuted());
+  EXPECT_EQ(GameSettings::GetMusicVol(), 0.25F);
+  EXPECT_EQ(GameSettings::GetSoundsVol(), 1);
+}
+
+TEST_F(MenuTest, TheHiddenChooserJumpsToScenes) {
+  struct Case {
+    std::string page, button, scene;
+    int level;
+  };
+  // A button that stores no level leaves the one before.
+  for (const Case& test : {Case{"Earlier", "Scene10", "Scene10_1", 10},
+                           {"Earlier", "Scene8_Main", "Scene10", 10},
+                           {"Earlier", "Scene37", "Scene37_2", 13},
+                           {"Later", "Scene45", "Scene45", 13}}) {
+    WriteContent("scenes/" + test.scene + ".yaml", "objects: {}");
+    OpenChooser();
+    TapOn(test.page);
+    TapOn("LevelChooser/" + test.button);
+    EXPECT_TRUE(PlayUntilScene(test.scene, 3)) << test.button;
+    EXPECT_EQ(Store::GetInt("Level"), test.level) << test.button;
+  }
+}
+
+TEST_F(MenuTest, TheChoosersHomeButtonForgetsOnlyTheDifficulty) {
+  OpenChooser();
+  Store::Set("LVLMode", 1);
+  Store::Set("scenes_games_complete", 4);
+  TapOn("LevelChooser/Home");
+  StepSeconds(2);
+  EXPECT_FALSE(Find("LevelChooser")->active());
+  EXPECT_FALSE(Store::Has("LVLMode"));
+  EXPECT_EQ(Store::GetInt("scenes_games_complete"), 4);
+}
+
+}  // namespace
