@@ -25,7 +25,10 @@ void QuestProgress::InstantiateElements(bool isFill, int countElements) {
 Routine QuestProgress::Build(bool isFill, int countElements) {
   RemoveIcons();
   co_await EndOfFrame();
-  const Handle<Image> first = object().child(0)->Get<Image>();
+  // The removed icons are still among the children until this frame is over.
+  const std::vector<Handle<Object>> children = object().Children();
+  const auto kept = std::ranges::find_if(children, [](const Handle<Object>& child) { return !child->destroyed(); });
+  const Handle<Image> first = children.at(kept - children.begin())->Get<Image>();
   Mark(*first, isFill);
   objectsInPanel.push_back(first);
   if (countElements > 0) maxCountElements = countElements;

@@ -19,7 +19,8 @@ class MapTest : public GameTest {
     }
   }
 
-  void OpenMap(int progress, const std::function<void()>& prepare = [] {}) {
+  void OpenMap(
+      int progress, const std::function<void()>& prepare = [] {}) {
     StartAt("MapScene", [&] {
       Store::Set("scenes_games_complete", progress);
       prepare();

@@ -1,5 +1,4 @@
 #include "game/ProjectScripts/Map/QuestProgress.h"
-
 #include "tests/support/EngineTest.h"
 
 namespace {
