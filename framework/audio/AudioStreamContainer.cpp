@@ -19,7 +19,8 @@ void Save(const std::string& key, const Store::Value& value) {
 }  // namespace
 
 AudioStreamContainer::AudioStreamContainer(AudioGroupSettings group_settings, std::string name)
-    : stream_type_name_(std::move(name)),
+    : OnGroupVolumeChanged("Audio group " + name),
+      stream_type_name_(std::move(name)),
       group_settings_(group_settings),
       src_parent_(World::LastingScene().root().AddChild("[" + stream_type_name_ + "] AudioSources")),
       volume_(Store::GetFloat(settings_volume_pref + stream_type_name_, 1)),
@@ -27,9 +28,7 @@ AudioStreamContainer::AudioStreamContainer(AudioGroupSettings group_settings, st
 
 void AudioStreamContainer::SetVolume(float volume, bool save_prefs) {
   if (save_prefs) Save(settings_volume_pref + name(), volume);
-  for (const Callback<float>& listener : std::vector(OnGroupVolumeChanged)) {
-    Utils::Try("Audio group " + name(), [&] { listener(group_settings_.volume_multiplier * volume); });
-  }
+  OnGroupVolumeChanged.Invoke(group_settings_.volume_multiplier * volume);
   volume_ = volume;
   UpdateSources();
 }

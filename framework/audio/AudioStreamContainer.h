@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "framework/audio/PlayingSound.h"
 #include "framework/core/AudioGroupSettings.h"
+#include "framework/core/PlainEvent.h"
 #include "framework/core/SafeEvent.h"
 
 /// One group of sounds, with its volume, its mute and a pool of sources that outlives the scenes.
@@ -45,7 +46,7 @@ class AudioStreamContainer {
   void UnbindIfForeign(const AudioStream& stream);
 
   /// Called with the volume times the group's multiplier, before `Volume` has changed.
-  std::vector<Callback<float>> OnGroupVolumeChanged;
+  PlainEvent<float> OnGroupVolumeChanged;
   SafeEvent<bool> groupMuted;
   CounterCallback OnStopSound, OnSoundPlayingRequest;
 

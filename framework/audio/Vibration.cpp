@@ -13,7 +13,7 @@ constexpr const char* kEnabledKey = "vibroEnabled";
 struct VibrationState {
   bool enabled = Store::GetInt(kEnabledKey, 1) == 1;
   bool available = true;
-  Event<bool> vibroEnabled;
+  PlainEvent<bool> vibroEnabled{"Vibration"};
 };
 
 VibrationState& State() { return Service<VibrationState>(); }
@@ -21,7 +21,7 @@ VibrationState& State() { return Service<VibrationState>(); }
 }  // namespace
 
 bool Vibration::IsEnabled() { return State().enabled && State().available; }
-Event<bool>& Vibration::OnVibroEnabled() { return State().vibroEnabled; }
+PlainEvent<bool>& Vibration::OnVibroEnabled() { return State().vibroEnabled; }
 
 void Vibration::SetEnabled(bool enabled, bool save_settings) {
   State().enabled = enabled;
@@ -29,7 +29,7 @@ void Vibration::SetEnabled(bool enabled, bool save_settings) {
     Store::Set(kEnabledKey, enabled ? 1 : 0);
     NextFrameCall::SavePrefs();
   }
-  OnVibroEnabled().Raise(enabled);
+  OnVibroEnabled().Invoke(enabled);
 }
 
 void Vibration::Vibrate(std::int64_t milliseconds) {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "engine/core/Event.h"
 #include "engine/device/DeviceProfile.h"
+#include "framework/core/PlainEvent.h"
 
 /// The device's vibrator. Once its plug-in has failed, it stays off for the rest of the run.
 class Vibration {
@@ -11,6 +11,6 @@ class Vibration {
   static bool IsAllowPlatform(PlatformKind platform) { return platform == PlatformKind::Android; }
   static bool IsEnabled();
   static void SetEnabled(bool enabled, bool save_settings = false);
-  static Event<bool>& OnVibroEnabled();
+  static PlainEvent<bool>& OnVibroEnabled();
   static void Vibrate(std::int64_t milliseconds);
 };

@@ -16,6 +16,10 @@ class ServiceTexts {
   static std::string WaitingForNetwork() {
     return Pick("Ожидание сетевого подключения", "Waiting for network connection");
   }
+  /// It follows a size, and so begins with a blank.
+  static std::string Downloading() {
+    return Pick(" Пожалуйста, подождите, скачивается обновление.", " Please wait, the update is downloading.");
+  }
   static std::string WiFiAdvice() {
     return Pick("Рекомендуется использовать только сеть WiFi", "Recommended to use WiFi only");
   }

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/Event.h"
 #include "engine/device/AdService.h"
 #include "framework/scenes/SceneLoaderBase.h"
 #include "framework/scenes/Scenes.h"
@@ -15,7 +16,7 @@ class SceneLoader : public SceneLoaderBase {
   static Handler SwitchToScene(Scenes target_scene, float fade_duration = -1);
   static Handler SwitchToScene(Scenes target_scene, TransitionMethod transition_type, float fade_duration);
   /// With `show_ads`, around an interstitial.
-  static Handler SimulateTransition(Callback<> on_screen_obscured, bool show_ads, float override_duration = -1);
+  static Handler SimulateTransition(Callback<> on_screen_obscured, bool show_ads = false, float override_duration = -1);
 
   /// Sets the banner's rules aside for the next scene.
   static void OverrideBannerSettings(std::optional<bool> visible, BannerPosition pos);

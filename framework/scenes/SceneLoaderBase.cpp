@@ -19,7 +19,7 @@ struct LoaderState {
   SceneLoaderBase::Handler transition_handler;
   std::vector<std::shared_ptr<ILoadable>> loaddable_list;
   SafeEvent<> screenObscured, transitionCompleted;
-  Event<float> loadProgressChange;
+  PlainEvent<float> loadProgressChange{std::string(SceneLoaderBase::logTag) + "OnLoadProgressChange Error:"};
 };
 
 LoaderState& State() { return Service<LoaderState>(); }
@@ -104,7 +104,7 @@ bool SceneLoaderBase::IsSceneActive(const std::string& scene_name) {
 }
 
 SafeEvent<>& SceneLoaderBase::OnScreenObscured() { return State().screenObscured; }
-Event<float>& SceneLoaderBase::OnLoadProgressChange() { return State().loadProgressChange; }
+PlainEvent<float>& SceneLoaderBase::OnLoadProgressChange() { return State().loadProgressChange; }
 SafeEvent<>& SceneLoaderBase::OnTransitionCompleted() { return State().transitionCompleted; }
 
 std::vector<std::shared_ptr<ILoadable>>& SceneLoaderBase::loadables() { return State().loaddable_list; }

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Event.h"
 #include "framework/core/ILoadable.h"
 #include "framework/core/ISceneOffer.h"
+#include "framework/core/PlainEvent.h"
 #include "framework/core/SafeEvent.h"
 #include "framework/core/TransitionMethod.h"
 #include "framework/scenes/TransitionHandler.h"
@@ -56,7 +56,7 @@ class SceneLoaderBase {
 
   static SafeEvent<>& OnScreenObscured();
   /// From 0 to 1.
-  static Event<float>& OnLoadProgressChange();
+  static PlainEvent<float>& OnLoadProgressChange();
   /// Raised as the screen begins to clear.
   static SafeEvent<>& OnTransitionCompleted();
 

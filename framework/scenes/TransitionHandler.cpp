@@ -99,7 +99,7 @@ void TransitionHandler::ShowLoadingUI() const {
   if (visible_loading_ui) ServiceFade::ShowLoadingUI();
 }
 
-void TransitionHandler::ChangeLoadProgress(float percent) { SceneLoaderBase::OnLoadProgressChange().Raise(percent); }
+void TransitionHandler::ChangeLoadProgress(float percent) { SceneLoaderBase::OnLoadProgressChange().Invoke(percent); }
 
 OfferReply TransitionHandler::CheckAllOffers(const std::string& current_scene) {
   const OfferReply reply = SceneLoaderBase::CheckAllOffers(current_scene, target_scene);

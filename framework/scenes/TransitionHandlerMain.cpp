@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
+#include "framework/core/WarningPanel.h"
 #include "framework/scenes/SceneLoaderBase.h"
 
 TransitionHandler& TransitionHandlerMain::AllowSceneActivation(bool allow) {
@@ -33,6 +34,7 @@ Routine TransitionHandlerMain::LoadTarget(float scale, float offset) {
   }
   if (!HasLoaded()) {
     SceneLoaderBase::LogMessage("First scene " + target_scene + " are not found.", true);
+    WarningPanel::ShowNoConnection(true, true);
     co_return;
   }
 

@@ -29,12 +29,12 @@ float GameSettings::GetSoundsVol() { return Effects().Volume(); }
 void GameSettings::SetSoundsVol(float volume) { Effects().SetVolume(volume, true); }
 float GameSettings::GetMusicVol() { return Music().Volume(); }
 void GameSettings::SetMusicVol(float volume) { Music().SetVolume(volume, true); }
-std::vector<Callback<float>>& GameSettings::OnSoundsVolumeChanged() { return Effects().OnGroupVolumeChanged; }
-std::vector<Callback<float>>& GameSettings::OnMusicVolumeChanged() { return Music().OnGroupVolumeChanged; }
+PlainEvent<float>& GameSettings::OnSoundsVolumeChanged() { return Effects().OnGroupVolumeChanged; }
+PlainEvent<float>& GameSettings::OnMusicVolumeChanged() { return Music().OnGroupVolumeChanged; }
 
 bool GameSettings::IsVibroEnabled() { return Vibration::IsEnabled(); }
 void GameSettings::EnableVibro(bool enabled) { Vibration::SetEnabled(enabled, true); }
-Event<bool>& GameSettings::OnVibroEnabled() { return Vibration::OnVibroEnabled(); }
+PlainEvent<bool>& GameSettings::OnVibroEnabled() { return Vibration::OnVibroEnabled(); }
 
 int GameSettings::GetCurrentLang() { return static_cast<int>(LocalizationManager::GetLanguage()); }
 void GameSettings::SetCurrentLang(Language language) { LocalizationManager::SetLanguage(language); }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Event.h"
 #include "framework/core/Language.h"
+#include "framework/core/PlainEvent.h"
 
 /// The player's choices of sound, vibration and language. Every change is saved.
 class GameSettings {
@@ -23,12 +22,12 @@ class GameSettings {
   static void SetSoundsVol(float volume);
   static float GetMusicVol();
   static void SetMusicVol(float volume);
-  static std::vector<Callback<float>>& OnSoundsVolumeChanged();
-  static std::vector<Callback<float>>& OnMusicVolumeChanged();
+  static PlainEvent<float>& OnSoundsVolumeChanged();
+  static PlainEvent<float>& OnMusicVolumeChanged();
 
   static bool IsVibroEnabled();
   static void EnableVibro(bool enabled);
-  static Event<bool>& OnVibroEnabled();
+  static PlainEvent<bool>& OnVibroEnabled();
 
   /// A `Language` as a number.
   static int GetCurrentLang();

@@ -1,36 +1,9 @@
-#include <archive.h>
-#include <archive_entry.h>
-
 #include "engine/device/Bundle.h"
 #include "engine/resources/Content.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/Tar.h"
 
 namespace {
-
-struct Entry {
-  std::string path, bytes;
-  int type = AE_IFREG;
-};
-
-std::string Tar(const std::vector<Entry>& entries) {
-  std::string bytes(1 << 20, '\0');
-  std::size_t used = 0;
-  archive* tar = archive_write_new();
-  archive_write_set_format_ustar(tar);
-  archive_write_open_memory(tar, bytes.data(), bytes.size(), &used);
-  for (const Entry& entry : entries) {
-    archive_entry* header = archive_entry_new();
-    archive_entry_set_pathname(header, entry.path.c_str());
-    archive_entry_set_filetype(header, entry.type);
-    archive_entry_set_size(header, std::ssize(entry.bytes));
-    if (entry.type == AE_IFLNK) archive_entry_set_symlink(header, "/etc");
-    archive_write_header(tar, header);
-    archive_write_data(tar, entry.bytes.data(), entry.bytes.size());
-    archive_entry_free(header);
-  }
-  archive_write_free(tar);
-  return bytes.substr(0, used);
-}
 
 class BundleTest : public EngineTest {
  protected:
@@ -67,7 +40,7 @@ TEST_F(BundleTest, IsFetchedOnceForEachVersionAndSuppliesScenesAndSounds) {
 }
 
 TEST_F(BundleTest, ABadArchiveIsRefusedWholeAndLeavesNothing) {
-  const Entry good{"good.txt", std::string(5000, 'x')};
+  const TarEntry good{"good.txt", std::string(5000, 'x')};
   const std::pair<std::string, const char*> cases[] = {
       {Tar({good, {"../../../../../../settings.json", "{}"}}), "would leave"},
       {Tar({good, {data.path() + "/settings.json", "{}"}}), "would leave"},

@@ -1,8 +1,10 @@
 #include "engine/core/Time.h"
-#include "engine/device/Store.h"
+#include "engine/device/Device.h"
+#include "engine/ui/Toggle.h"
 #include "framework/ads/AdsInterop.h"
 #include "framework/audio/AudioController.h"
 #include "framework/audio/FXSoundPlayer.h"
+#include "framework/audio/Vibration.h"
 #include "framework/core/CoroutineHandler.h"
 #include "framework/scenes/SceneLoader.h"
 #include "tests/support/GameTest.h"
@@ -176,6 +178,60 @@ TEST_F(AudioTest, TheClickIsHeardInAPause) {
   Tap({100, 100});
   ASSERT_THAT(heard, ElementsAre("Button - Click"));
   EXPECT_FALSE(sound.channels.at(0).paused);
+}
+
+TEST_F(AudioTest, TogglesShowAndSwitchTheirSound) {
+  const std::string toggles = R"(
+    objects:
+      All: {UiRect: {}, Toggle: {}, AudioToggle: {ToggleType: Sounds}}
+      Music: {UiRect: {}, Toggle: {}, AudioToggle: {ToggleType: Music}}
+      Vibro: {UiRect: {}, Toggle: {}, AudioToggle: {ToggleType: Vibro}})";
+  StartWith(toggles);
+  EXPECT_FALSE(Find("Vibro")->active()) << "a desktop cannot vibrate";
+  Audio::PlayMusic(kTune);
+  Find<Toggle>("Music")->Click();
+  EXPECT_EQ(Gain(kTune), 0);
+  Find<Toggle>("All")->Click();
+
+  StartWith(toggles);
+  EXPECT_TRUE(Find<Toggle>("All")->on());
+  EXPECT_FALSE(Find<Toggle>("Music")->on());
+}
+
+struct Vibrator : StandIns, VibrationPlugin {
+  VibrationPlugin* vibration() override { return this; }
+  void Vibrate(std::int64_t milliseconds) override {
+    if (broken) throw std::runtime_error("broken");
+    total += milliseconds;
+  }
+
+  std::int64_t total = 0;
+  bool broken = false;
+};
+
+TEST_F(AudioTest, VibratesOnAndroidWhileItIsOnAndWorks) {
+  Vibrator vibrator;
+  plugins = &vibrator;
+  Restart();
+  Vibration::Vibrate(1);
+  Device::EditProfile().platform = PlatformKind::Android;
+  Vibration::Vibrate(20);
+  Vibration::SetEnabled(false, true);
+  Vibration::Vibrate(300);
+  EXPECT_EQ(vibrator.total, 20);
+
+  vibrator.broken = true;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    Vibration::SetEnabled(true);
+    Vibration::Vibrate(20);
+  }
+  EXPECT_EQ(Logged("class not found!"), 1);
+  EXPECT_FALSE(Vibration::IsEnabled());
+
+  plugins = &standIns;
+  Step();
+  Restart();
+  EXPECT_FALSE(Vibration::IsEnabled()) << "the stored switch";
 }
 
 TEST_F(AudioTest, ScenesPlayTheirOwnSounds) {

@@ -4,9 +4,12 @@
 #include "framework/ads/AdsInterop.h"
 #include "framework/audio/AudioController.h"
 #include "framework/core/LoadableObject.h"
+#include "framework/core/WarningPanel.h"
+#include "framework/scenes/LoadComicScene.h"
 #include "framework/scenes/SceneLoader.h"
 #include "framework/scenes/SceneOfferBase.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Tar.h"
 
 using testing::ElementsAre;
 
@@ -79,6 +82,7 @@ TEST_F(TransitionTest, AMissingOrBrokenSceneLeadsToTheFirstOne) {
   EXPECT_EQ(Logged("NoSuchThing"), 1);
   EXPECT_EQ(Logged("First scene Home are not found."), 1);
   EXPECT_TRUE(SceneLoader::IsLoadingLevel());
+  EXPECT_TRUE(WarningPanel::IsShown());
 }
 
 TEST_F(TransitionTest, AHeldSceneWaitsBehindTheIndicator) {
@@ -88,8 +92,16 @@ TEST_F(TransitionTest, AHeldSceneWaitsBehindTheIndicator) {
   EXPECT_THAT(visited, ElementsAre());
   EXPECT_TRUE(Find("FadeScreen/Progress")->active());
   EXPECT_FLOAT_EQ(Find<Image>("FadeScreen/Progress")->fill(), 0.95F);
+  EXPECT_EQ(Find("FadeScreen/Badge")->localScale().x, 1);
   transition->AllowSceneActivation();
   EXPECT_EQ(Arrive(), "Next");
+
+  SceneLoader::SwitchToScene("Home");
+  const auto indicatorShows = [] {
+    const Handle<Object> badge = World::Find("FadeScreen/Badge");
+    return badge && badge->localScale().x > 0;
+  };
+  EXPECT_FALSE(StepUntil(indicatorShows, 2)) << "it would flicker in a quick load";
 }
 
 TEST_F(TransitionTest, AStoppedTransitionChangesNothingLater) {
@@ -204,6 +216,57 @@ TEST_F(TransitionTest, WaitsForLoadablesAndDropsOneThatFails) {
 
   SwitchTo("Home");
   EXPECT_TRUE(forHome->isDone());
+}
+
+TEST_F(TransitionTest, TellsTheSizeOfADownloadWhileItLasts) {
+  struct Download : LoadableObject {
+    Download() : LoadableObject("download") { content_length = 2048; }
+    float progress() const override { return 0.5F; }
+    Routine GetInstruction() override {
+      for (int frame = 0; frame < 120; ++frame) co_await NextFrame();
+    }
+  };
+  std::make_shared<Download>()->LoadForNextScene();
+  SceneLoader::SwitchToScene("Next");
+  StepSeconds(2);
+  EXPECT_EQ(Find("ServiceMessage")->GetBeneath<Text>()->text, "1/2 Kb Please wait, the update is downloading.");
+  Arrive();
+  EXPECT_FALSE(Find("ServiceMessage")->active());
+}
+
+TEST_F(TransitionTest, AButtonAndTheBackKeyLeadAway) {
+  WriteContent("scenes/Scene1.yaml", "objects: {Back: {SwitchBackToScene: {target_scene: Scene2, sceneName: Home}}}");
+  StartWith(R"(
+    objects:
+      Canvas:
+        UiCanvas: {}
+        objects: {Go: {UiRect: {anchor: fill}, Image: {}, GoToSceneButton: {target: Scene1}}})");
+  Tap({100, 100});
+  Tap({100, 100});
+  EXPECT_EQ(Arrive(), "Scene1");
+  EXPECT_EQ(SceneLoader::GetCurrentScene(), Scenes::Scene1);
+  PressKey("Escape");
+  PressKey("Escape");
+  EXPECT_EQ(Arrive(), "Home");
+}
+
+TEST_F(TransitionTest, AFailedComicDownloadKeepsTheLastComic) {
+  const std::string address = "https://comics.example/test/";
+  Device::EditProfile().addresses.comicBundles = "https://comics.example/";
+  network.Serve(address + "good", Tar({{"scenes/testScene.yaml", "objects: {}"}}));
+  network.Serve(address + "garbled", "no archive");
+  const auto fetch = [&](const std::string& bundle) {
+    Stage("objects: {Comic: {use: resources/LoadComicBundle, LoadComicScene: {comicScene: testScene, bundleName: " +
+          bundle + "}}}");
+    Find<LoadComicScene>("Comic")->StartLoad();
+    StepSeconds(2);
+    return SceneLoader::GetCurrentScene();
+  };
+  EXPECT_EQ(fetch("good"), Scenes::testScene);
+  for (const char* bundle : {"garbled", "absent"}) {
+    EXPECT_EQ(fetch(bundle), Scenes::None);
+    EXPECT_TRUE(World::HasSceneFile("testScene"));
+  }
 }
 
 TEST(LoadableObject, NamesSizes) {

@@ -1,0 +1,25 @@
+#include "framework/core/PointerClickBase.h"
+#include "framework/outreach/AnalyticsManager.h"
+#include "framework/scenes/SceneLoader.h"
+
+/// Switches to a scene when its object is clicked.
+class GoToSceneButton : public PointerClickBase {
+ public:
+  static void Describe(Schema<GoToSceneButton>& schema) {
+    schema.Field("target", &GoToSceneButton::target)
+        .Field("safeTarget", &GoToSceneButton::safeTarget)
+        .Field("resetGameMode", &GoToSceneButton::resetGameMode);
+  }
+
+ private:
+  void Click(const UiPointer& /*eventData*/) override {
+    if (resetGameMode) AnalyticsManager::SetGameMode(0);
+    SceneLoader::SwitchToScene(safeTarget.empty() ? EnumName(target) : safeTarget);
+  }
+
+  Scenes target = Scenes::None;
+  std::string safeTarget;  ///< Any scene's name; it wins over `target`.
+  bool resetGameMode = false;
+};
+
+REGISTER_COMPONENT(GoToSceneButton);
