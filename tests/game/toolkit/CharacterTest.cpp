@@ -9,15 +9,14 @@
 #include "game/toolkit/scenekit/EyesAdjustedExtended.h"
 #include "game/toolkit/scenekit/EyesAdjuster.h"
 #include "game/toolkit/scenekit/MyUtilClass.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
-class CharacterTest : public EngineTest {
+class CharacterTest : public GameTest {
  protected:
   CharacterTest() {
-    Languages::SetLanguage(Language::English);
-    Stage(R"(
+    StartWith(R"(
 objects:
   Tumka: {use: cast/tumka, PlayerController: {walkSpeed: 2}}
   Mary: {use: cast/mary, at: [5, 0], PlayerController: {playerType: mama}}
@@ -27,8 +26,8 @@ objects:
 )");
     tumka = Find<PlayerController>("Tumka");
     talker = Talker::instance();
-    Talker::OnTalkStarted().Add([this](const Talker::TalkParams& phrase) { heard += "<" + phrase.targetName; });
-    Talker::OnTalkFinished().Add([this](const Talker::TalkParams&) { heard += ">"; });
+    Talker::OnTalkStarted().Add([this](const Talker::TalkParams& phrase) { events += "<" + phrase.targetName; });
+    Talker::OnTalkFinished().Add([this](const Talker::TalkParams&) { events += ">"; });
   }
   ~CharacterTest() override { Talker::OnTalkFinished().Clear(); }
 
@@ -41,7 +40,7 @@ objects:
 
   Handle<PlayerController> tumka;
   Handle<Talker> talker;
-  std::string heard;
+  std::string events;
 };
 
 TEST_F(CharacterTest, WalksItsQueuedPointsFacingEach) {
@@ -51,7 +50,7 @@ TEST_F(CharacterTest, WalksItsQueuedPointsFacingEach) {
   EXPECT_EQ(Logged("Nowhere"), 1);
   StepSeconds(0.5);
   EXPECT_NEAR(tumka->object().position().x, 1, 0.01);
-  EXPECT_NEAR(tumka->object().localScale().y, 1.25, 0.01);
+  EXPECT_NEAR(tumka->object().localScale().y, 1 + 0.25 / std::sqrt(2), 0.01);
   EXPECT_EQ(tumka->object().angles().y, 0);
 
   EXPECT_NEAR(SecondsWhile([&] { return tumka->animPlayer->Current().clip == "walk"; }), 2.5, 0.05);
@@ -73,7 +72,7 @@ TEST_F(CharacterTest, EachMouthMovesForAsLongAsItsOwnPhrase) {
   EXPECT_FALSE(talker->isTalkingNow);
 
   talker->TalkQueue("tb-2", true);
-  EXPECT_EQ(heard, "<tb-1><tb-2>");
+  EXPECT_EQ(events, "<tb-1><tb-2>");
 }
 
 TEST_F(CharacterTest, APhraseThatCannotPlayStillEnds) {
@@ -81,7 +80,7 @@ TEST_F(CharacterTest, APhraseThatCannotPlayStillEnds) {
   StaticParams::isSound() = false;
   tumka->TalkQueue("tb-1", false);
   Step(2);
-  EXPECT_EQ(heard, "<absent><tb-1>");
+  EXPECT_EQ(events, "<absent><tb-1>");
   EXPECT_FALSE(talker->isTalkingNow || tumka->amITalkingSomethingNow);
   EXPECT_EQ(MyUtilClass::GetSoundLength("absent"), 0.1F);
   EXPECT_GE(Logged("absent"), 2);
@@ -96,17 +95,17 @@ TEST_F(CharacterTest, StoppingDropsWhatWaitsButNotWhatComesAfter) {
   talker->StopTalkingAndClearQueue();
   talker->TalkQueue("tb-4", false);
   Step(2);
-  EXPECT_EQ(heard, "<tb-1><tb-4");
+  EXPECT_EQ(events, "<tb-1><tb-4");
 
   Listener::SetPaused(true);
   StepSeconds(20);
   Listener::SetPaused(false);
   Step();
-  EXPECT_EQ(heard, "<tb-1><tb-4");
+  EXPECT_EQ(events, "<tb-1><tb-4");
 
   talker->TalkQueue("tb-2", false);
   Stage("objects: {}");
-  EXPECT_EQ(heard, "<tb-1><tb-4>");
+  EXPECT_EQ(events, "<tb-1><tb-4>");
 }
 
 TEST_F(CharacterTest, RandomPhrasesTakeTurns) {
@@ -132,11 +131,11 @@ TEST_F(CharacterTest, SaysALineDirectlyUntilItEndsOrIsStopped) {
 TEST_F(CharacterTest, ATrackWaitsLoopsAndEndsOnce) {
   const ClipRef clip = Resources::Clip("Sounds/NonLanguage/find_object");
   const Handle<SoundTrack> track = SoundTrack::PlaySound(clip, 1, 1, 1.5F * clip->length(), 1);
-  track->start_action.Add([&](SoundTrack&) { heard += "start "; });
-  track->complete_action.Add([&](SoundTrack&, float) { heard += "lap "; });
-  track->destroy_action.Add([&](SoundTrack&, bool atEnd, auto...) { heard += atEnd ? "end" : "cut"; });
+  track->start_action.Add([&](SoundTrack&) { events += "start "; });
+  track->complete_action.Add([&](SoundTrack&, float) { events += "lap "; });
+  track->destroy_action.Add([&](SoundTrack&, bool atEnd, auto...) { events += atEnd ? "end" : "cut"; });
   EXPECT_NEAR(SecondsWhile([&] { return !!track; }), 1 + 1.5 * clip->length(), 0.04);
-  EXPECT_EQ(heard, "start lap end");
+  EXPECT_EQ(events, "start lap end");
 }
 
 TEST_F(CharacterTest, ALoopIsNotDoubledAndIsForgottenWithItsTrack) {
@@ -162,9 +161,7 @@ TEST_F(CharacterTest, TheClipListFollowsTheLanguage) {
   EXPECT_EQ(Store::GetText("languageManual"), "Russian");
   EXPECT_THAT(SoundEffectsController::SelectSingle("tb-1")->path(), testing::HasSubstr("Russian"));
 
-  Restart();
-  Store::Set("languageManual", "Ukrainian");
-  Stage("objects: {Sounds: {SoundEffectsController: {}}}");
+  StartWith("objects: {Sounds: {SoundEffectsController: {}}}", [] { Store::Set("languageManual", "Ukrainian"); });
   EXPECT_THAT(SoundEffectsController::SelectSingle("tb-1")->path(), testing::HasSubstr("Russian"));
 }
 

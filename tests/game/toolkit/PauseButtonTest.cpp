@@ -5,17 +5,17 @@
 #include "framework/audio/AudioControllerBase.h"
 #include "framework/scenes/SceneLoader.h"
 #include "game/toolkit/scenekit/PauseButton.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 namespace {
 
-class PauseButtonTest : public EngineTest {
+class PauseButtonTest : public GameTest {
  protected:
   PauseButtonTest() {
     WriteContent("scenes/MapScene.yaml", "objects: {}");
     WriteContent("scenes/MainMenu.yaml", "{use: ui/pause, objects: {Tumka: {use: cast/tumka}}}");
-    engine->Start("InitScene");
-    AwaitScene(Scenes::MainMenu);
+    StartAt("MainMenu");
+    WaitForClearScreen();
   }
 
   bool AwaitScene(Scenes scene) {

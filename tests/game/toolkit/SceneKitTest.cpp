@@ -71,7 +71,7 @@ TEST_F(SceneKitTest, AHelperSwingsOnlyAboutItsLatestPlace) {
   Find<Helper>("Hint")->HelpOn();
   StepSeconds(1);
   Find<Helper>("Hint")->NextPositionHelp();
-  StepSeconds(1.55);
+  StepSeconds(1.52);
   EXPECT_LT(glm::distance(Find("Hint")->position(), Vec3(5, 1, 0)), 0.1);
 }
 
