@@ -1,6 +1,7 @@
 #include "engine/audio/Listener.h"
 #include "engine/device/Device.h"
 #include "engine/device/Store.h"
+#include "engine/effects/ParticleEmitter.h"
 #include "engine/resources/Resources.h"
 #include "framework/localization/Languages.h"
 #include "game/toolkit/Karvel/SFX.h"
@@ -149,11 +150,12 @@ TEST_F(CharacterTest, ALoopIsNotDoubledAndIsForgottenWithItsTrack) {
 }
 
 TEST_F(CharacterTest, FireworksBangAndClearUp) {
-  const int objects = World::CountObjects();
   StaticParams::PushEffectFireworks();
   EXPECT_TRUE(SFX::IsSFXPlayingNow("Фейерверк"));
+  StepSeconds(1);
+  EXPECT_GT(Find<ParticleEmitter>("EffectsFireworks/Gold")->count(), 0);
   StepSeconds(5);
-  EXPECT_EQ(World::CountObjects(), objects);
+  EXPECT_FALSE(World::Find("EffectsFireworks"));
 }
 
 TEST_F(CharacterTest, TheClipListFollowsTheLanguage) {
