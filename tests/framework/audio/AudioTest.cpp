@@ -20,7 +20,10 @@ constexpr const char* kTune = "sailing";
 
 class AudioTest : public GameTest {
  protected:
-  AudioTest() { StartWith(); }
+  AudioTest() {
+    WriteContent("scenes/InitScene.yaml", "objects: {}");  // Without the game's own music.
+    StartWith();
+  }
 
   /// What the sound device is told in the next frame; -1 if the clip does not play.
   float Gain(const std::string& clip) {
@@ -66,9 +69,9 @@ TEST_F(AudioTest, GroupsScaleTheirSoundsAndKeepWhatIsSaved) {
   EXPECT_TRUE(AdsInterop::muteSounds());
 }
 
-TEST_F(AudioTest, OnlyMusicOutlastsTheDarkAndTheNextSceneIsHeardFromItsCreation) {
+TEST_F(AudioTest, OnlyMusicOutlastsTheDarkAndTheNextSceneIsHeardAtOnce) {
   WriteContent("scenes/Next.yaml", R"(
-    objects: {Music: {BackMusic: {Music: []}}, Sea: {FxLoop: {fxs: [{nameSound: more_i_chaiki}]}}})");
+    objects: {Sea: {FxLoop: {fxs: [{nameSound: more_i_chaiki}]}}})");
   const PlayingSound effect = Audio::PlaySound("sea"), line = Audio::PlayVoice(kLine, 1, true);
   const PlayingSound tune = Audio::PlayMusic(kTune);
   World::ActiveSceneChanged().Add([](const std::string&) { EXPECT_TRUE(Audio::PlayVoice("am-2")); });
