@@ -75,12 +75,11 @@ TEST_F(LastPageAdTest, IsFilledFromTheIosLookup) {
   account = IosAccount("42");
   app = R"({"results": [{"trackId": 42, "bundleId": "com.tolbo.soup", "trackName": "Soup", "description": "Stir",
                          "artworkUrl100": "icon.png", "ipadScreenshotUrls": ["shot.png", "other.png"]}]})";
-  EXPECT_EQ(CardOn("ios"),
-            (LastPageCard{"Soup", "Stir",
-                          "https://tolbo42.links.example/?link=" + server.root() +
-                              "/us/app/id42&ibi=com.tolbo.soup&isi=42&utm_source=VyxTargetAd"
-                              "&utm_medium=vyx_lastpage&utm_campaign=7001002004&efr=1",
-                          "shot.png", "icon.png"}));
+  EXPECT_EQ(CardOn("ios"), (LastPageCard{"Soup", "Stir",
+                                         "https://tolbo42.links.example/?link=" + server.root() +
+                                             "/us/app/id42&ibi=com.tolbo.soup&isi=42&utm_source=VyxTargetAd"
+                                             "&utm_medium=vyx_lastpage&utm_campaign=7001002004&efr=1",
+                                         "shot.png", "icon.png"}));
   EXPECT_EQ(network.asked.at(1).address, server.root() + "/se/lookup?id=42");
 
   clock.now += 49 * kHour;

@@ -30,10 +30,9 @@ TEST_F(AnalyticsTest, TheStartAndEachSceneReachBothSinks) {
   GoTo("MapScene");
   SceneLoader::SimulateTransition(std::string("Page2"), nullptr);
   Arrive();
-  EXPECT_THAT(Take("engine"),
-              ElementsAre(R"(LogScreen {"screen":"InitScene"})", "StartApplication null",
-                          R"(LogScreen {"screen":"MainMenu"})", R"(LogScreen {"screen":"MapScene_5"})",
-                          R"(LogScreen {"screen":"Page2"})"));
+  EXPECT_THAT(Take("engine"), ElementsAre(R"(LogScreen {"screen":"InitScene"})", "StartApplication null",
+                                          R"(LogScreen {"screen":"MainMenu"})", R"(LogScreen {"screen":"MapScene_5"})",
+                                          R"(LogScreen {"screen":"Page2"})"));
   EXPECT_THAT(Take("sdk"), ElementsAre("StartApplication null",
                                        R"(screen_shown {"screen_name":"MainMenu","screen_class":"game.scene"})",
                                        R"(screen_shown {"screen_name":"MapScene_5","screen_class":"game.scene"})",
