@@ -2,6 +2,7 @@
 
 #include "engine/graphics/Screen.h"
 #include "engine/physics/Collider.h"
+#include "framework/core/GetScreen.h"
 
 REGISTER_COMPONENT(BannerPannelCollider);
 
@@ -13,7 +14,7 @@ void BannerPannelCollider::BannerUpdated(Vec2 size, Vec2 anchor) {
   const Handle<Collider> collider = object().Get<Collider>();
   if (!collider) return;
   Vec2 worldSize, pin;
-  if (const Handle<Camera> camera = Camera::Main()) {
+  if (const Handle<Camera> camera = GetScreen::FindCamera()) {
     worldSize = camera->ScreenToWorld(size) - camera->ScreenToWorld({});
     pin = camera->ScreenToWorld(anchor * Vec2(Screen::Size()));
   }

@@ -4,12 +4,12 @@
 
 #include "engine/device/Device.h"
 #include "engine/device/Store.h"
-#include "engine/device/Web.h"
 #include "framework/core/AwakeStatic.h"
 #include "framework/core/ConstSettings.h"
 #include "framework/core/CoroutineHandler.h"
 #include "framework/core/NextFrameCall.h"
 #include "framework/core/WarningPanel.h"
+#include "framework/outreach/StorePage.h"
 
 ON_STARTUP(AfterFirstScene, CheckVersionModule::StaticAwake);
 
@@ -18,8 +18,6 @@ namespace {
 constexpr std::string_view kMarker = ">Current Version<";
 constexpr std::size_t kWindowLength = 120;
 constexpr int kDaysOfGrace = 14;
-constexpr const char* kUserAgent =
-    "Mozilla/5.0 (Windows; U; WindowsNT 5.1; en-US; rv1.8.1.6) Gecko/20070725 Firefox/2.0.0.6";
 
 void WarnOfFailure(std::string_view error) { Log::Warning("Check version on market failed! Error:{}", error); }
 
@@ -70,7 +68,7 @@ bool CheckVersionModule::IsAvailableUpdateApp() { return IsNewer(Store::GetText(
 Routine CheckVersionModule::DownloadVersionGooglePlay() {
   const std::string address = fmt::format("{}/store/apps/details?id={}&hl=en", Device::Profile().addresses.androidStore,
                                           ConstSettings::GetApplicationAlias());
-  const WebRequestRef request = Web::Get({.address = address, .headers = {{"User-Agent", kUserAgent}}});
+  const WebRequestRef request = StorePage::Fetch(address);
   co_await Until([&] { return request->done(); });
   if (request->reply().failed()) {
     WarnOfFailure(request->reply().error);
