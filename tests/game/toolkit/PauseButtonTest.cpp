@@ -62,9 +62,10 @@ TEST_F(PauseButtonTest, TheBackKeyTogglesAndATapBesideThePanelCloses) {
 TEST_F(PauseButtonTest, LeavingAPausedSceneArrivesRunningAndAudible) {
   for (const auto& [button, scene] : {std::pair("RestartButton", Scenes::MainMenu), {"MapButton", Scenes::MapScene}}) {
     const Handle<Object> tumka = Find("Tumka");
+    WaitForClearScreen();
     Click("PauseButton");
     Click(button);
-    ASSERT_TRUE(AwaitScene(scene));
+    ASSERT_TRUE(AwaitScene(scene)) << button;
     EXPECT_FALSE(tumka);
     EXPECT_FALSE(Paused());
     AudioControllerBase::PlayVoice("tb-1");
