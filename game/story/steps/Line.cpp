@@ -2,6 +2,7 @@
 
 #include "framework/audio/AudioController.h"
 #include "framework/localization/Languages.h"
+#include "game/toolkit/scenekit/MyUtilClass.h"
 
 bool InPolish() { return Languages::GetLanguage() == Languages::Language::Polish; }
 
@@ -13,10 +14,7 @@ Line Line::Polish(std::string key) const {
 
 const std::string& Line::key() const { return !polishKey_.empty() && InPolish() ? polishKey_ : key_; }
 
-float Line::Length() const {
-  const ClipRef clip = AudioController::GetSound(key());
-  return clip ? clip->length() : PlayingSound::kEmptySeconds;
-}
+float Line::Length() const { return MyUtilClass::GetSoundLength(key()); }
 
 PlayingSound Line::Start(float volume, bool loop) const {
   if (group_ == StreamGroup::VOICE) return AudioController::PlayVoice(key(), volume, loop);
