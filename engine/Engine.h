@@ -58,6 +58,7 @@ class Engine {
   /// One frame of logic, 1/60 s; nothing while the application is paused.
   void Step();
   void Draw();
+  std::int64_t framesDrawn() const { return framesDrawn_; }
 
   void SetPaused(bool paused);
   void SetFocused(bool focused);
@@ -78,6 +79,7 @@ class Engine {
 
   Platform platform_;
   EngineOptions options_;
+  std::int64_t framesDrawn_ = 0;
   bool paused_ = false;
   bool focused_ = true;
   bool quitRequested_ = false;
