@@ -1,10 +1,11 @@
 #include "framework/core/RectTransformUtils.h"
 
 void RectTransformUtils::CenterPivot(UiRect& rt) {
-  const Vec2 shift = Vec2(0.5F) - rt.pivot;
-  const Vec2 offset = rt.offset() + MultiplyV2({shift, rt.size, Vec2(rt.object().localScale())});
+  Object& object = rt.object();
+  const Vec2 middle = Vec2(object.localPosition()) + MultiplyV2({rt.area().centre(), Vec2(object.localScale())});
   rt.pivot = Vec2(0.5F);
-  rt.SetOffset(offset);
+  rt.SetOffset({});  // Takes note of the anchor's new point.
+  object.SetLocalPosition(middle);
 }
 
 Vec2 RectTransformUtils::MultiplyV2(std::initializer_list<Vec2> items) {

@@ -3,10 +3,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvents.h"
 #include "framework/core/WarningPanel.h"
-#include "tests/support/EngineTest.h"
+#include "tests/support/GameTest.h"
 
 /// For tests that work panels as a player does.
-class PanelTest : public EngineTest {
+class PanelTest : public GameTest {
  protected:
   void TapOn(std::string_view path) { Tap(UiEvents::ScreenPoint(*Find(path))); }
   void TapBackdrop() { Tap({20, 20}); }

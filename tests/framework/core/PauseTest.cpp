@@ -8,7 +8,6 @@
 #include "framework/core/PauseManager.h"
 #include "framework/core/PausePanel.h"
 #include "framework/core/QualitySettingsMenu.h"
-#include "framework/core/TweenSetup.h"
 #include "framework/scenes/SceneLoaderBase.h"
 #include "tests/framework/PanelTest.h"
 
@@ -16,10 +15,7 @@ namespace {
 
 class PauseTest : public PanelTest {
  protected:
-  PauseTest() {
-    PauseManager::Init();
-    TweenSetup::Init();
-  }
+  PauseTest() { StartWith(); }
 
   void StagePanel(const std::string& panel) {
     ASSERT_TRUE(Stage(R"(
@@ -118,7 +114,7 @@ TEST_F(PauseTest, OnlyWatchedKeysAreToldOfAndNoneDuringATransition) {
 
 TEST_F(PauseTest, TheQualityMenuStopsAtItsEndsAndAppliesItsChoiceOnClosing) {
   RestartOn("android");
-  Stage(R"(
+  StartWith(R"(
 objects:
   Menu:
     UiCanvas: {}

@@ -1,6 +1,5 @@
 #include "engine/device/Device.h"
 #include "engine/device/Store.h"
-#include "framework/core/CheckVersionModule.h"
 #include "tests/framework/PanelTest.h"
 
 namespace {
@@ -20,12 +19,11 @@ class VersionCheckTest : public PanelTest {
     engine->Quit();
     clock.now += hours * 3'600'000LL;
     RestartOn("android");
-    Device::EditProfile().applicationVersion = "1.0.5";
-    Device::EditProfile().addresses.androidStore = "https://store.example";
     network.pages["https://store.example/store/apps/details?id=com.tolbo.tumka&hl=en"] = reply;
-    Stage("objects: {Update: {UpdateAppButton: {}}}");
-    CheckVersionModule::StaticAwake();
-    Settle();
+    StartWith("objects: {Update: {UpdateAppButton: {}}}", [] {
+      Device::EditProfile().applicationVersion = "1.0.5";
+      Device::EditProfile().addresses.androidStore = "https://store.example";
+    });
   }
 };
 

@@ -7,7 +7,11 @@
 namespace {
 
 using testing::HasSubstr;
-using WarningPanelTest = PanelTest;
+
+class WarningPanelTest : public PanelTest {
+ protected:
+  WarningPanelTest() { StartWith("use: ui/quit"); }
+};
 
 TEST_F(WarningPanelTest, EachShowMakesAPanelAndOnlyTheLastIsTheAgent) {
   const Handle<WarningPanel> first = WarningPanel::Show("first", true, false);
@@ -46,7 +50,6 @@ TEST_F(WarningPanelTest, ACoveredPanelComesBackStillTurning) {
 }
 
 TEST_F(WarningPanelTest, TheBackKeyAsksWhetherToQuit) {
-  Stage("use: ui/quit");
   const std::function<void()> refusals[] = {[&] { PressKey("Escape"); }, [&] { TapOn("Cancel"); }, [&] { TapBackdrop(); }};
   for (const auto& refuse : refusals) {
     PressKey("Escape");

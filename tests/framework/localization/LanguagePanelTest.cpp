@@ -7,15 +7,12 @@ namespace {
 class LanguagePanelTest : public PanelTest {
  protected:
   void OpenSettings() {
-    WriteContent("scenes/MainMenu.yaml", R"(
+    StartWith(R"(
 use: ui/settings
 objects:
   Known: {Text: {}, LanguageTextKey: {text_key: quit_dialogue}}
   Unknown: {Text: {text: Ahoy}, LanguageTextKey: {text_key: greeting}}
 )");
-    Restart();
-    engine->Start("InitScene");
-    StepSeconds(3);
     TapOn("SettingsButton");
     Settle();
   }
@@ -29,7 +26,7 @@ TEST_F(LanguagePanelTest, AFlagChangesTheLanguageAndAllThatShowsIt) {
   EXPECT_EQ(Languages::GetLanguage(), Language::Polish);
   EXPECT_FALSE(Find<Toggle>("English")->on());
   EXPECT_EQ(Find<Image>("Current")->sprite->name, "Polish");
-  EXPECT_THAT(Words(), testing::AllOf(testing::HasSubstr("Język: Polski"), testing::HasSubstr("Czy "), testing::HasSubstr("Ahoy")));
+  EXPECT_THAT(Words(), testing::AllOf(testing::HasSubstr("Język: Polski"), testing::HasSubstr("Chcesz"), testing::HasSubstr("Ahoy")));
 
   TapOn("Sound");
   EXPECT_TRUE(AudioControllerBase::IsMuted());
