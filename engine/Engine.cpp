@@ -110,7 +110,10 @@ void Engine::StepPhysics() {
   time.delta = frameDelta;
 }
 
-void Engine::Draw() { ++framesDrawn_; Service<Renderer>().DrawFrame(Screen::Size(), false); }
+void Engine::Draw() {
+  ++framesDrawn_;
+  Service<Renderer>().DrawFrame(Screen::Size(), false);
+}
 
 void Engine::SetPaused(bool paused) {
   if (std::exchange(paused_, paused) == paused) return;

@@ -55,4 +55,6 @@ std::string RateMeInfo() {
 
 }  // namespace
 
-std::string BuildReport() { return ProjectInfo() + AdsInfo() + RateMeInfo() + NativeNotifications::GetAllNotifications(); }
+std::string BuildReport() {
+  return ProjectInfo() + AdsInfo() + RateMeInfo() + NativeNotifications::GetAllNotifications();
+}

@@ -31,7 +31,9 @@ Object& CanvasConstructor::AddObject(std::string name, Object& parent, const Pla
   return object;
 }
 
-Object& CanvasConstructor::AddObject(std::string name, Object& parent) { return AddObject(std::move(name), parent, {}); }
+Object& CanvasConstructor::AddObject(std::string name, Object& parent) {
+  return AddObject(std::move(name), parent, {});
+}
 
 Image& CanvasConstructor::AddImage(Object& object, Color color) {
   return *object.Add<Image>([&](Image& image) { image.color = color; });
@@ -81,7 +83,8 @@ Toggle& CanvasConstructor::AddToggle(Object& parent, std::string label, bool isO
 Object& CanvasConstructor::AddRectView(Object& parent, float contentHeight) {
   Object& view = AddObject("RectView", parent, {.pivot = {0.5F, 1}});
   AddImage(view, {0.8F, 0.8F, 0.8F, 0.3F});
-  Object& content = AddObject("Content", view, {.anchor = {{0, 1}, {1, 1}}, .size = {0, contentHeight}, .pivot = {0.5F, 1}});
+  Object& content =
+      AddObject("Content", view, {.anchor = {{0, 1}, {1, 1}}, .size = {0, contentHeight}, .pivot = {0.5F, 1}});
   view.Add<ScrollView>([&](ScrollView& scroll) { scroll.content = content.Get<UiRect>(); });
   return content;
 }

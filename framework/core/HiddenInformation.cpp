@@ -15,7 +15,8 @@ namespace {
 constexpr float kGestureSeconds = 8;
 
 void RevealWithBanner(std::optional<bool> visible) {
-  if (const auto banner = AdsManager::smallBannerLifecycle()) banner->OverrideSettings(visible, BannerPosition::Undefined);
+  if (const auto banner = AdsManager::smallBannerLifecycle())
+    banner->OverrideSettings(visible, BannerPosition::Undefined);
   ServiceFade::FadeScreen(0, 0.5F);
 }
 

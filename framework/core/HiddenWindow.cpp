@@ -100,7 +100,8 @@ void HiddenWindow::AddInfoText() {
 }
 
 Text& HiddenWindow::AddInfoField(std::string name) {
-  Text& text = Ui::AddText(Ui::AddObject(std::move(name), *mainContent_, NextBlock(32)), {.anchor = {{0.05F, 0}, {1, 1}}});
+  Text& text =
+      Ui::AddText(Ui::AddObject(std::move(name), *mainContent_, NextBlock(32)), {.anchor = {{0.05F, 0}, {1, 1}}});
   text.color = Color::White();
   text.align = Anchor::At({0, 0.5F});
   return text;

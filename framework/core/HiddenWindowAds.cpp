@@ -48,11 +48,14 @@ AdMediator* StartMediator(int index) {
   }
 }
 
-bool IsAtBottom(BannerPosition position) { return position != BannerPosition::Undefined && BannerAnchor(position).y == 0; }
+bool IsAtBottom(BannerPosition position) {
+  return position != BannerPosition::Undefined && BannerAnchor(position).y == 0;
+}
 
 BannerPosition Mirrored(BannerPosition position) {
   using enum BannerPosition;
-  for (const auto& [top, bottom] : {std::pair{TopLeft, BottomLeft}, {TopRight, BottomRight}, {TopCenter, BottomCenter}}) {
+  for (const auto& [top, bottom] :
+       {std::pair{TopLeft, BottomLeft}, {TopRight, BottomRight}, {TopCenter, BottomCenter}}) {
     if (position == top) return bottom;
     if (position == bottom) return top;
   }
@@ -100,7 +103,9 @@ void HiddenWindow::AddAdFields() {
 void HiddenWindow::WatchLoading(AdKind kind, AdMediator* adManager) {
   Text& info = AddInfoField("Current" + EnumName(kind));
   const auto ready = [&info, kind] { info.text = EnumName(kind) + " Ad: Ready"; };
-  const auto failed = [&info, kind](const std::string& error) { info.text = EnumName(kind) + " Ad laod error: " + error; };
+  const auto failed = [&info, kind](const std::string& error) {
+    info.text = EnumName(kind) + " Ad laod error: " + error;
+  };
   failed("unknown");
   if (adManager == nullptr) return;
   if (adManager->IsReady(kind)) ready();

@@ -27,8 +27,8 @@ std::string FrameRateText(int fps) {
 
 void TestHelper::OnEnable() {
   const Vec2 screen(Screen::Size());
-  mainBtnRect_ = RectAt(screen * Vec2(0.01F, 0.5F),
-                        {0.065F * std::max(screen.x, screen.y), 0.06F * std::min(screen.x, screen.y)});
+  mainBtnRect_ =
+      RectAt(screen * Vec2(0.01F, 0.5F), {0.065F * std::max(screen.x, screen.y), 0.06F * std::min(screen.x, screen.y)});
   NoteScene({});
   Log::Written().Add({this, &TestHelper::HandleLog});
   World::ActiveSceneChanged().Add({this, &TestHelper::NoteScene});
@@ -74,8 +74,8 @@ void TestHelper::Sample() {
   const auto played = static_cast<int>(Time::UnscaledNow());
   totalSystemInfo_ =
       fmt::format("Scene: <b>{}</b> : {:.0f} sec\n", World::ActiveScene().name(), Time::Now() - sceneLoadedAt_) +
-      fmt::format("Inter: {} (Count {}) {}\n", AdsManager::IsInterstitialReady() ? "Ready" : "Loading", interShownCount_,
-                  AdsManager::GetInfoLastActiveAd(AdKind::Interstitial)) +
+      fmt::format("Inter: {} (Count {}) {}\n", AdsManager::IsInterstitialReady() ? "Ready" : "Loading",
+                  interShownCount_, AdsManager::GetInfoLastActiveAd(AdKind::Interstitial)) +
       (banner ? fmt::format("Banner: {} sec visible\n", bannerVisibleTime_)
               : fmt::format("Banner: HIDDEN (Total {} sec)\n", bannerVisibleTime_)) +
       fmt::format("Time: {:02}:{:02}{}", played / 60, played % 60, FrameRateText(lastFPS_));
@@ -117,7 +117,8 @@ void TestHelper::Label(const char* name, const Rect& rect, const std::string& te
 bool TestHelper::PressedButton(const char* name, const Rect& rect, const std::string& label) const {
   bool pressed = false;
   // "###" keeps the button the same one while its label changes.
-  Area(name, rect, ImGuiWindowFlags_NoDecoration, [&] { pressed = ImGui::Button((label + "###").c_str(), ToGui(rect.size())); });
+  Area(name, rect, ImGuiWindowFlags_NoDecoration,
+       [&] { pressed = ImGui::Button((label + "###").c_str(), ToGui(rect.size())); });
   return pressed;
 }
 

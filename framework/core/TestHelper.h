@@ -4,8 +4,8 @@
 #include "engine/ui/DeveloperOverlay.h"
 #include "framework/core/FrameRateMeter.h"
 
-/// The testers' overlay: a button that can be dragged out of the way, facts about the scene and the ads, a slider for the
-/// time scale, and the errors logged since it was switched on.
+/// The testers' overlay: a button that can be dragged out of the way, facts about the scene and the ads, a slider for
+/// the time scale, and the errors logged since it was switched on.
 class TestHelper : public DeveloperOverlay {
  public:
   /// In pixels from the top left corner.

@@ -121,7 +121,8 @@ TEST_F(DeveloperToolsTest, ScreenshotsSkipOtherAspectsAndRestoreTheScreen) {
   Step(10);
   std::vector<std::string> shots = files.List(Device::DataFolder());
   std::erase_if(shots, [](const std::string& name) { return !name.starts_with("Sccreenshot_"); });
-  ASSERT_THAT(shots, testing::UnorderedElementsAre(testing::EndsWith("(320x180).png"), testing::EndsWith("(64x36).png")));
+  ASSERT_THAT(shots,
+              testing::UnorderedElementsAre(testing::EndsWith("(320x180).png"), testing::EndsWith("(64x36).png")));
   EXPECT_THAT(*files.Read(Device::DataFolder() + "/" + shots[0]), testing::StartsWith("\x89PNG"));
   EXPECT_EQ(Logged("too different from the required (160x120)"), 1);
   EXPECT_EQ(Screen::Size(), Pixels(320, 180));
@@ -134,7 +135,8 @@ TEST_F(DeveloperToolsTest, TheCipherIsPlainAesAndRefusesWhatItDidNotMake) {
   EXPECT_EQ(tool.DecryptString(tool.EncryptString("")), "");
   EXPECT_EQ(tool.DecryptString(tool.EncryptInt(-2)), "/v///w==");
   EXPECT_EQ(tool.DecryptFloat(tool.EncryptFloat(-1.5F)), -1.5F);
-  for (const char* bad : {"not base64!", "=", "", "AAAAAAAAAAAAAAAAAAAAAA=="}) EXPECT_ANY_THROW(tool.DecryptString(bad));
+  for (const char* bad : {"not base64!", "=", "", "AAAAAAAAAAAAAAAAAAAAAA=="})
+    EXPECT_ANY_THROW(tool.DecryptString(bad));
   EXPECT_ANY_THROW(tool.DecryptInt(tool.EncryptString("AA==")));
   Device::EditProfile().codes.encryptionKey = "";
   EXPECT_ANY_THROW(EncryptionTool());

@@ -88,9 +88,10 @@ TEST_F(PauseTest, ThePanelFollowsThePauseAndEndsItWithItsScene) {
 
 TEST_F(PauseTest, AWarningClosesADialogueOrHidesItForTheTime) {
   for (const bool closes : {true, false}) {
-    StagePanel(fmt::format(
-        "DialoguePanel: {{pannel: Board, blocker: Blocker, contains_external_links: true, disable_on_overlap_view: {}}}",
-        closes));
+    StagePanel(
+        fmt::format("DialoguePanel: {{pannel: Board, blocker: Blocker, contains_external_links: true, "
+                    "disable_on_overlap_view: {}}}",
+                    closes));
     Find<DialoguePanel>("Hud")->TogglePannel();
     WarningPanel::Show(false, true);
     StepSeconds(0.3);

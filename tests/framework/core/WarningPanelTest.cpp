@@ -50,7 +50,8 @@ TEST_F(WarningPanelTest, ACoveredPanelComesBackStillTurning) {
 }
 
 TEST_F(WarningPanelTest, TheBackKeyAsksWhetherToQuit) {
-  const std::function<void()> refusals[] = {[&] { PressKey("Escape"); }, [&] { TapOn("Cancel"); }, [&] { TapBackdrop(); }};
+  const std::function<void()> refusals[] = {[&] { PressKey("Escape"); }, [&] { TapOn("Cancel"); },
+                                            [&] { TapBackdrop(); }};
   for (const auto& refuse : refusals) {
     PressKey("Escape");
     Settle();

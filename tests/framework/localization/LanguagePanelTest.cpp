@@ -26,7 +26,8 @@ TEST_F(LanguagePanelTest, AFlagChangesTheLanguageAndAllThatShowsIt) {
   EXPECT_EQ(Languages::GetLanguage(), Language::Polish);
   EXPECT_FALSE(Find<Toggle>("English")->on());
   EXPECT_EQ(Find<Image>("Current")->sprite->name, "Polish");
-  EXPECT_THAT(Words(), testing::AllOf(testing::HasSubstr("Język: Polski"), testing::HasSubstr("Chcesz"), testing::HasSubstr("Ahoy")));
+  EXPECT_THAT(Words(), testing::AllOf(testing::HasSubstr("Język: Polski"), testing::HasSubstr("Chcesz"),
+                                      testing::HasSubstr("Ahoy")));
 
   TapOn("Sound");
   EXPECT_TRUE(AudioControllerBase::IsMuted());
