@@ -1,7 +1,6 @@
 #include "game/ProjectScripts/Map/TouchManager.h"
 
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/ui/UiEvents.h"
 #include "game/ProjectScripts/Map/Main.h"
@@ -24,11 +23,16 @@ void TouchManager::Describe(Schema<TouchManager>& schema) {
       .Operation("MoveMapSmoothly", &TouchManager::MoveMapSmoothly);
 }
 
+TouchManager::Ray TouchManager::GenerateMouseRay(Vec2 touchPos) {
+  const Handle<Camera> camera = Camera::Main();
+  return {Vec3(camera->ScreenToWorld(touchPos), camera->object().position().z), {0, 0, 1}};
+}
+
 bool TouchManager::IsPointerOverUIObject() { return UiEvents::Covers(Input::PointerPosition()); }
 
 void TouchManager::OnUpdate() {
   if (Input::PointerWentDown() && !MoveMap) {
-    Press(Input::PointerInWorld());
+    Press(Vec2(GenerateMouseRay().origin));
   } else if (Input::PointerHeld() && drag_ && !IsPointerOverUIObject()) {
     DragTo(Input::PointerInWorld().x);
   } else if (Input::PointerWentUp()) {

@@ -2,13 +2,20 @@
 
 #include <optional>
 
+#include "engine/input/Input.h"
 #include "engine/scene/Object.h"
 
 /// Scrolls the map sideways at a steady speed for as long as a finger that came down on it keeps moving.
 class TouchManager : public Component {
  public:
+  struct Ray {
+    Vec3 origin, direction;
+  };
+
   static void Describe(Schema<TouchManager>& schema);
 
+  /// From the main camera into the scene, through a screen point.
+  static Ray GenerateMouseRay(Vec2 touchPos = Input::PointerPosition());
   static bool IsPointerOverUIObject();
 
   /// Glides the map to two units short of its left bound, and then clears `MoveMap`.
