@@ -40,6 +40,15 @@ TEST_F(MenuTest, EachModeIsStoredAndLeadsToTheMap) {
   }
 }
 
+TEST_F(MenuTest, TheMapLeadsBackByItsButtonAndByTheBackKey) {
+  for (const bool byKey : {false, true}) {
+    StartAt("MapScene");
+    WaitForClearScreen();
+    byKey ? PressKey("Escape") : TapOn("Home");
+    EXPECT_TRUE(PlayUntilScene("MainMenu", 3)) << byKey;
+  }
+}
+
 TEST_F(MenuTest, TheTitleFollowsTheLanguage) {
   OpenMenu();
   for (const auto& [language, sprite] : {std::pair{Language::Russian, "words-ru"}, {Language::English, "words"}}) {
