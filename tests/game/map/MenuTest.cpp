@@ -21,9 +21,9 @@ class MenuTest : public GameTest {
 
   void OpenChooser() {
     OpenMenu();
-    TapOn("Chest", 14);
+    TapOn("LighthouseIsle", 14);
     EXPECT_FALSE(Find("LevelChooser")->active());
-    TapOn("Chest");
+    TapOn("LighthouseIsle");
     Step();
   }
 };
