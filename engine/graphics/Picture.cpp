@@ -24,7 +24,8 @@ SpriteRef ReadSprite(const Data& piece, std::string name, const std::vector<Page
   const Page& page = pages.at(piece["page"].integer());
   const auto [corner, size] = ReadAs<Rect>(piece["pixels"]);
   const Rect uv{corner / page.size, (corner + size) / page.size};
-  return std::make_shared<Sprite>(Sprite{std::move(name), page.texture, uv, ReadAs<Rect>(piece["bounds"])});
+  const Rect bounds = ReadAs<Rect>(piece["bounds"]);
+  return std::make_shared<Sprite>(Sprite{std::move(name), page.texture, uv, bounds, size.x / bounds.size().x});
 }
 
 Picture ReadPicture(const std::string& name, const Data& index) {

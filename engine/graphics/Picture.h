@@ -14,6 +14,7 @@ struct Sprite {
   std::shared_ptr<Texture> texture;
   Rect uv;      ///< `min` is the top left corner.
   Rect bounds;  ///< In world units around its pivot.
+  float pixelsPerUnit = 100;
 };
 
 using SpriteRef = std::shared_ptr<const Sprite>;

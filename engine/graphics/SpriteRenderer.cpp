@@ -18,7 +18,10 @@ Rect SpriteRenderer::Bounds() const { return Placement().Bounds(sprite ? sprite-
 
 void SpriteRenderer::Draw(Painter& painter) {
   if (!sprite || color.a <= 0) return;
-  DrawState state{.texture = sprite->texture->Prepare()};
+  const Affine toPixels = painter.view() * object().toWorld();
+  const float pixelsPerUnit = std::max(glm::length(Vec2(toPixels.x)), glm::length(Vec2(toPixels.y)));
+  if (pixelsPerUnit == 0) return;
+  DrawState state{.texture = sprite->texture->PrepareShrunk(sprite->pixelsPerUnit / pixelsPerUnit)};
   if (mask) {
     state.mask = mask->Prepare();
     state.maskArea = sprite->uv;

@@ -10,7 +10,7 @@ namespace {
 
 /// Baked pictures are kept for the whole run, so these never dangle.
 struct UploadedFiles {
-  std::vector<Texture*> textures;
+  std::vector<FileTexture*> textures;
 };
 
 std::optional<Bitmap> Decode(const std::string& file) {
@@ -29,18 +29,37 @@ std::optional<Bitmap> Decode(const std::string& file) {
   return bitmap;
 }
 
+Bitmap Halved(Bitmap whole) {
+  if (whole.size.x < 2 || whole.size.y < 2) return whole;
+  Bitmap half(whole.size / 2);
+  for (int y = 0; y < half.size.y; ++y) {
+    const Rgba* upper = &whole.at(0, 2 * y);
+    const Rgba* lower = &whole.at(0, 2 * y + 1);
+    for (int x = 0; x < half.size.x; ++x, upper += 2, lower += 2) {
+      const auto mean = [&](std::uint8_t Rgba::*part) {
+        return static_cast<std::uint8_t>((upper[0].*part + upper[1].*part + lower[0].*part + lower[1].*part + 2) / 4);
+      };
+      half.at(x, y) = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
+    }
+  }
+  return half;
+}
+
 }  // namespace
 
 Texture::Texture() : device_(Engine::Current().platform().graphics) {}
 
-Texture::~Texture() { Release(); }
+Texture::~Texture() { Release(id_); }
 
-void Texture::Release() {
-  if (id_ != 0) device_.DestroyTexture(std::exchange(id_, 0));
+void Texture::Release(TextureId& id) {
+  if (id != 0) device_.DestroyTexture(std::exchange(id, 0));
 }
 
-void Texture::ReleaseFileTextures() {
-  for (Texture* texture : std::exchange(Service<UploadedFiles>().textures, {})) texture->Release();
+void FileTexture::ReleaseAll() {
+  for (FileTexture* texture : std::exchange(Service<UploadedFiles>().textures, {})) {
+    texture->Release(texture->id_);
+    texture->Release(texture->smallId_);
+  }
 }
 
 Bitmap FileTexture::Read() const {
@@ -49,10 +68,23 @@ Bitmap FileTexture::Read() const {
   return Bitmap(Pixels(1));
 }
 
-TextureId FileTexture::Prepare() {
-  if (id_ != 0) return id_;
+TextureId FileTexture::Upload(const Bitmap& bitmap) {
   Service<UploadedFiles>().textures.push_back(this);
-  return id_ = device_.CreateTexture(Read(), true);
+  return device_.CreateTexture(bitmap, true);
+}
+
+TextureId FileTexture::Prepare() { return id_ != 0 ? id_ : id_ = Upload(Read()); }
+
+TextureId FileTexture::PrepareShrunk(float shrinkage) {
+  // The gap between the two keeps a breathing puppet from asking for the whole page after all.
+  constexpr float kEnoughToHalve = 1.87F;
+  constexpr float kMostEnlargement = 1.2F;
+  if (id_ != 0) return id_;
+  if (smallId_ != 0) return shrinkage * kMostEnlargement >= smallShrinkage_ ? smallId_ : Prepare();
+  if (shrinkage < kEnoughToHalve) return Prepare();
+  const bool twice = shrinkage >= 2 * kEnoughToHalve;
+  smallShrinkage_ = twice ? 4 : 2;
+  return smallId_ = Upload(twice ? Halved(Halved(Read())) : Halved(Read()));
 }
 
 TextureId BitmapTexture::Prepare() {

@@ -85,7 +85,7 @@ void CloseAllScenes() {
   }
   Close(*State().active);
   scenes.resize(1);
-  Texture::ReleaseFileTextures();
+  FileTexture::ReleaseAll();
 }
 
 void Open(std::unique_ptr<Scene> built, LoadMode mode) {
