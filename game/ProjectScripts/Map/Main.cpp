@@ -92,10 +92,8 @@ void Main::OpenMiniGame() {
 void Main::Leave(Handle<Object> buttonFace, Scenes MiniGamesCrossOptions::*target) {
   StartTimer = false;
   AudioControllerBase::Play(VyxSettings::settings().click_btn_sound).IgnorePause(true).Start();
-  PunchScale(buttonFace, {0.2F, 0.2F, 0}, 1, {.vibrato = 3}).OnComplete({this, [this, target] {
-                                                                           SceneLoader::SwitchToScene((*selected).*
-                                                                                                      target);
-                                                                         }});
+  const auto go = [this, target] { SceneLoader::SwitchToScene((*selected).*target); };
+  PunchScale(buttonFace, {0.2F, 0.2F, 0}, 1, {.vibrato = 3}).OnComplete({this, go});
 }
 
 }  // namespace Map
