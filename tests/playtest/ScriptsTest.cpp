@@ -1,6 +1,7 @@
 // Plays every row of scripts/*.yaml in each language. The rows are described in docs/adding.md.
 
 #include <algorithm>
+#include <sstream>
 
 #include <gmock/gmock.h>
 
@@ -22,12 +23,13 @@ struct Script {
         .Field("lines", &Script::lines)
         .Field("polish", &Script::polish)
         .Field("cut", &Script::cut)
+        .Field("warns", &Script::warns)
         .Field("stores", &Script::stores);
   }
 
   const Words& Lines() const { return language == "Polish" && polish ? *polish : lines; }
 
-  std::string scene, next, player = "none", language;
+  std::string scene, next, player = "none", warns, language;
   Words set, lines, cut, stores;
   std::optional<Words> polish;
 };
@@ -126,7 +128,10 @@ TEST_P(ScriptsTest, PlaysToItsEnd) {
   const Session session(withPlayer);
 
   ASSERT_EQ(session.outcome, playtest::Outcome::Done) << session.errors;
-  EXPECT_EQ(session.errors, "");
+  std::istringstream complaints(session.errors);
+  for (std::string line; std::getline(complaints, line);) {
+    EXPECT_TRUE(!script.warns.empty() && line.find(script.warns) != std::string::npos) << line;
+  }
   EXPECT_THAT(session.Values("scene", "name"), testing::ElementsAre("InitScene", script.scene, script.next));
   EXPECT_THAT(Stored(session), testing::IsSupersetOf(script.stores));
   if (script.player == "none") {

@@ -40,7 +40,7 @@ Routine TumkaController::JumpToShip() {
   MyUtilClass::SetSortingLayerToBody(object(), SortingLayer::Default);
   object().SetParent(Ship);
   co_await NextFrame();
-  co_await Jump(object(), JumpTo, 2, 1, 2);
+  co_await Jump(object(), JumpTo, 1.2F, 1, 2);
   animator_->SetTrigger("walkTalk");
   StartCurrentRoutine(Movement::Walk);
 }
