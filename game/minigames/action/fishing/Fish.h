@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/minigames/action/fishing/FishData.h"
+
+/// Keeps one fish swimming to and fro at its depth, until somebody kills its tweens.
+class Fish : public Tracked {
+ public:
+  /// `acceleration` is the seconds that it takes for each unit of its way.
+  Fish(Handle<Object> fish, float acceleration, FishData::FishColor color);
+
+  Handle<Object> GetFish() const { return fish; }
+  void SetActive(bool active) const { fish->SetActive(active); }
+  static float GetDelay(Handle<Object> nowPosition, Vec2 nextPosition);
+
+  const FishData::FishColor Color;
+
+ private:
+  void MoveFish();
+  /// Chooses the end of the next leg, and turns the fish that way.
+  Vec2 GenerateNewPosition() const;
+
+  Handle<Object> fish;
+  float acceleration;
+};
