@@ -8,7 +8,7 @@ class PromptingStation : public Component {
   static void Describe(Schema<PromptingStation>& schema);
 
   /// Whether it waits for the player.
-  bool waiting() const { return active; }
+  virtual bool waiting() const { return active; }
 
  protected:
   /// Starts with the next frame, from which it is `active`, and goes on for as long as it stays so.

@@ -9,6 +9,8 @@ class DragController : public Movement {
  public:
   static void Describe(Schema<DragController>& schema);
 
+  bool waiting() const override { return Draggable(); }
+
  protected:
   void Init() override { canTap = true; }
   Routine Action(int countTab) override;
