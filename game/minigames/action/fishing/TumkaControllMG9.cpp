@@ -38,7 +38,7 @@ void TumkaControllMG9::OnUpdate() {
 
 void TumkaControllMG9::TurnWhale(Direction direction) {
   moveDirection = direction;
-  RotateLocal(whaleAnimator, {0, direction == Direction::left ? 180 : 0, 0}, 0.3F);
+  direction == Direction::left ? FaceLeft(whaleAnimator) : FaceRight(whaleAnimator);
 }
 
 void TumkaControllMG9::ChangeRotationTumka(Vec2 touchPos) {
