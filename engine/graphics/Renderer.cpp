@@ -33,28 +33,31 @@ void Renderer::GatherCameras() {
 
 void Renderer::GatherDrawables() {
   entries_.clear();
-  for (const auto& scene : World::Scenes()) Gather(scene->root(), false);
+  for (const auto& scene : World::Scenes()) Gather(scene->root(), 0, false);
   std::ranges::sort(entries_, {}, [](const Entry& entry) {
     return std::tuple(entry.sortingLayer, entry.order, entry.nearness, entry.placeInTree);
   });
 }
 
-void Renderer::Gather(const Object& object, bool onCanvas) {
+void Renderer::Gather(const Object& object, float z, bool onCanvas) {
   if (!object.active()) return;
+  // Not the z in the world, by which a puppet's pieces would change places while it turns about Y.
+  z += object.localPosition().z;
   // A canvas draws all on and beneath it by itself.
   const Handle<UiCanvas> canvas = object.Get<UiCanvas>();
-  if (canvas && canvas->mode == CanvasMode::World) Enter(*canvas);
+  if (canvas && canvas->mode == CanvasMode::World) Enter(*canvas, z);
   onCanvas = onCanvas || canvas;
   for (const auto& component : object.components()) {
-    if (auto* drawable = dynamic_cast<Drawable*>(component.get()); drawable != nullptr && !onCanvas) Enter(*drawable);
+    if (auto* drawable = dynamic_cast<Drawable*>(component.get()); drawable != nullptr && !onCanvas)
+      Enter(*drawable, z);
   }
-  for (int index = 0; index < object.childCount(); ++index) Gather(*object.child(index), onCanvas);
+  for (int index = 0; index < object.childCount(); ++index) Gather(*object.child(index), z, onCanvas);
 }
 
-void Renderer::Enter(Drawable& drawable) {
+void Renderer::Enter(Drawable& drawable, float z) {
   if (!drawable.live()) return;
-  entries_.push_back({&drawable, static_cast<int>(drawable.sortingLayer), drawable.order,
-                      -drawable.object().position().z, static_cast<int>(entries_.size())});
+  entries_.push_back(
+      {&drawable, static_cast<int>(drawable.sortingLayer), drawable.order, -z, static_cast<int>(entries_.size())});
 }
 
 void Renderer::DrawView(const Camera& camera, Pixels size) {

@@ -25,8 +25,8 @@ class Renderer {
 
   void GatherCameras();
   void GatherDrawables();
-  void Gather(const Object& object, bool onCanvas);
-  void Enter(Drawable& drawable);
+  void Gather(const Object& object, float z, bool onCanvas);
+  void Enter(Drawable& drawable, float z);
   void DrawView(const Camera& camera, Pixels size);
   void DrawOverlays(Pixels size);
 

@@ -124,8 +124,11 @@ objects:
     objects:
       C: {sprite: dot, color: "#050000"}
       D: {sprite: dot, color: "#010000", order: -4}
-  E: {sprite: dot, color: "#030000"}
-  F: {sprite: dot, color: "#040000"}
+  Turning:
+    turn: [0, 60, 0]
+    objects:
+      E: {sprite: dot, color: "#030000", at: [1, 0]}
+      F: {sprite: dot, color: "#040000", at: [-1, 0]}
   G: {sprite: dot, color: "#020000", at: [0, 0, 50]}
   OffScreen: {sprite: dot, at: [40, 0]}
   Hidden: {sprite: dot, active: false})"));
