@@ -1,9 +1,6 @@
 #include "game/minigames/painting/sails/BrushDrawing.h"
 
-#include "engine/core/Log.h"
-#include "engine/physics/Physics.h"
 #include "engine/tween/Motions.h"
-#include "game/story/steps/Line.h"
 
 void BrushDrawing::Describe(Schema<BrushDrawing>& schema) {
   schema.Field("drops", &BrushDrawing::drops).Field("rotation", &BrushDrawing::rotation);
@@ -41,24 +38,13 @@ void BrushDrawing::OnTouchDown(const Gesture& gesture) {
   if (!active || !painting) return;
   object().SetPosition(gesture.point);
   glowAnimation->SetTrigger("exit");
-  SwishAt(gesture.point);
-}
-
-void BrushDrawing::SwishAt(Vec2 point) {
-  const Handle<Collider> beneath = Physics::At(point, LayerMask::Only(0));
-  if (!beneath) {
-    clip.Stop();
-  } else if (beneath->tag() != "flag") {
-    Log::Info("NOT flag | {}", beneath->tag());
-  } else if (!clip.IsPlaying()) {
-    clip = Sound("Gybka").Loop();
-  }
+  swish.RubAt(gesture.point);
 }
 
 void BrushDrawing::OnTouchUp(const Gesture& /*gesture*/) {
   drops->Stop();
   painting = false;
-  clip.Stop();
+  swish.Stop();
 }
 
 REGISTER_COMPONENT(BrushDrawing);

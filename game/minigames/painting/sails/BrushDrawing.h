@@ -3,7 +3,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/effects/ParticleEmitter.h"
 #include "engine/input/Gestures.h"
-#include "framework/audio/PlayingSound.h"
+#include "game/minigames/painting/shared/RubbingSound.h"
 
 /// The brush that follows the finger, drips, and swishes over a sail. It is only for show: the covers erase themselves.
 class BrushDrawing : public Component {
@@ -28,13 +28,12 @@ class BrushDrawing : public Component {
   void OnTouchDown(const Gesture& gesture);
   void OnTouchUp(const Gesture& gesture);
   void TurnTo(Vec3 angles);
-  void SwishAt(Vec2 point);
 
   Handle<ParticleEmitter> drops;
   Vec3 rotation{};
 
   Handle<Animator> glowAnimation;
-  PlayingSound clip;
+  RubbingSound swish{"flag", "Gybka"};
   bool active = false;
   bool painting = false;
 };
