@@ -1,0 +1,86 @@
+#include "engine/core/Time.h"
+#include "engine/device/Store.h"
+#include "engine/graphics/Camera.h"
+#include "engine/physics/Collider.h"
+#include "game/minigames/action/rope_race/EnemyController_Update.h"
+#include "game/minigames/action/rope_race/MiniGame3Behaviour_Update.h"
+#include "tests/support/GameTest.h"
+
+namespace RopeRace {
+namespace {
+
+class RopeRaceTest : public GameTest {
+ protected:
+  void Begin(int mode) {
+    StartAt("mini_game3_update", [mode] { Store::Set("LVLMode", mode); });
+    StepSeconds(1);
+    ASSERT_TRUE(StepUntil([] { return Shows(0); }, 7));
+    StepSeconds(0.5);
+  }
+
+  static Handle<Object> Ring(int index) { return Find("Left/P" + std::to_string(index)); }
+  static bool Shows(int ring) { return Ring(ring)->Get<Collider>()->live(); }
+  static Vec2 On(Handle<Object> object, Vec2 offset = {}) {
+    return Camera::Main()->WorldToScreen(Vec2(object->position()) + offset);
+  }
+  static int Progress() { return Find<MiniGame3Behaviour_Update>("Left")->GetProgressIndexPlayer(); }
+
+  void TapThroughTheCourse(double secondsEach) {
+    for (int ring = 1; ring <= Racer::kLastPoint; ++ring) {
+      StepSeconds(secondsEach);
+      Tap(On(Ring(ring)));
+    }
+  }
+};
+
+TEST_F(RopeRaceTest, OneDragJoinsSeveralRingsAndLettingGoFallsBackToTheLast) {
+  Begin(0);
+  Press(On(Ring(0)));
+  for (int ring = 1; ring <= 6; ++ring) DragTo(On(Ring(ring)));
+  DragTo(On(Ring(8), {0.7F, 0}));
+  EXPECT_TRUE(Shows(8));
+  Release();
+  EXPECT_EQ(Progress(), 7);
+  EXPECT_TRUE(Shows(7));
+  EXPECT_FALSE(Shows(8));
+
+  StepSeconds(20);
+  EXPECT_EQ(Find("Tumka")->position(), Ring(7)->position()) << "she waits at the rope's end";
+}
+
+TEST_F(RopeRaceTest, TwoTapsStopMaryForThreeSecondsEvenBeforeHerFirstMove) {
+  Begin(1);
+  const Handle<Object> mary = Find("Mary");
+  const Vec3 start = mary->position();
+  StepUntil([] { return Time::Now() > 9; });
+  Tap(On(mary, {0, 1}));
+  EXPECT_FALSE(Find("StopBar")->active());
+  Tap(On(mary, {0, 1}));
+  EXPECT_TRUE(Find("StopBar")->active());
+  StepSeconds(2.8);
+  EXPECT_EQ(mary->position(), start);
+
+  StepSeconds(0.6);
+  EXPECT_FALSE(Find("StopBar")->active());
+  ASSERT_TRUE(Find<EnemyController_Update>("Right")->GetIsMove());
+  Tap(On(mary, {0, 1}));
+  Tap(On(mary, {0, 1}));
+  EXPECT_EQ(Heard("mary_tickled"), 1) << "she is not ticklish on the move";
+}
+
+TEST_F(RopeRaceTest, ALateStartLosesAndASlowChildWinsTheReplay) {
+  Begin(1);
+  StepSeconds(70);
+  TapThroughTheCourse(0.5);
+  ASSERT_TRUE(StepUntil([&] { return std::ranges::count(visited, "mini_game3_update") == 2; }));
+  EXPECT_EQ(Heard("tb-51"), 1);
+  EXPECT_EQ(Store::GetFloat("enemy_delay"), 2.5F);
+
+  StepSeconds(12);
+  TapThroughTheCourse(3);
+  ASSERT_TRUE(StepUntil([&] { return Heard("tb-50") == 1; }));
+  EXPECT_EQ(Store::GetFloat("enemy_delay"), 2);
+}
+
+}  // namespace
+}  // namespace RopeRace
