@@ -21,9 +21,18 @@ const Strategy* StrategyFor(std::string_view scene) {
   return strategy;
 }
 
-Routine CloseAd(Hand& hand, Vec2 button) {
+/// The button that closes whatever covers the scene, if anything does.
+Handle<Object> WayOut() {
+  for (const char* path : {"FullScreenAd/Close", "WarningPanel/Cancel", "LevelChooser/Home", "SettingsPanel/Close",
+                           "PausePanel/ResumeButton"}) {
+    if (const Handle<Object> button = World::Find(path)) return button;
+  }
+  return {};
+}
+
+Routine Close(Hand& hand, Handle<Object> button) {
   co_await RealSeconds(kFirstLookSeconds);
-  co_await hand.Tap(button);
+  if (button && button->active()) co_await hand.Tap(ScreenPoint(button));
 }
 
 }  // namespace
@@ -46,7 +55,7 @@ bool Child::Listening() {
 }
 
 Routine Child::NextScript(Hand& hand) {
-  if (const Handle<Object> close = World::Find("FullScreenAd/Close")) return CloseAd(hand, ScreenPoint(close));
+  if (const Handle<Object> close = WayOut()) return Close(hand, close);
   if (strategy_ == nullptr || (strategy_->manner == Strategy::Manner::Patient && Listening())) return {};
   return strategy_->move(hand);
 }
