@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/animation/Animator.h"
-#include "engine/tween/Tween.h"
 #include "engine/physics/Collider.h"
+#include "engine/tween/Tween.h"
 #include "game/minigames/GameControllerI.h"
 #include "game/minigames/painting/coral/CleaningGame11.h"
 #include "game/minigames/painting/coral/EraserMiniGame11.h"
