@@ -76,7 +76,6 @@ TEST_F(SailsTest, SailsRubbedCleanBeforeThePainterIsReadyStillCount) {
 }
 
 TEST_F(SailsTest, MarySpeaksHerOwnLinesAndStoresNoLevel) {
-  WriteContent("scenes/Scene25.yaml", "objects: {}");
   Begin("mini_game6");
   ASSERT_TRUE(StepUntil([&] { return Heard("am-120") > 0; }));
   Scrub("MainCover");

@@ -58,7 +58,7 @@ Routine CaptainsTable::UnShowMenu() {
     delay = pirate->GetTimeUnHide();
   }
   co_await Seconds(delay);
-  for (const auto& pirate : pirates) Slide(pirate, menu_btn_position->position(), style().closedScale);
+  for (const auto& pirate : pirates) Slide(pirate, Vec2(menu_btn_position->position()), style().closedScale);
   co_await Seconds(0.9F);
 
   object().child(0)->Get<SpriteRenderer>()->sprite = pirates.at(0)->object().Get<SpriteRenderer>()->sprite;

@@ -1,0 +1,90 @@
+#include "engine/audio/Listener.h"
+#include "engine/graphics/Camera.h"
+#include "framework/scenes/SceneLoader.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+class CaptainTest : public GameTest {
+ protected:
+  void TapAndWait(const std::string& name) {
+    Tap(Camera::Main()->WorldToScreen(Vec2(Find(name)->position())));
+    StepSeconds(1.7);
+  }
+
+  /// The gold, guns and skulls in all the rows that show.
+  static int Treasure() {
+    return static_cast<int>(std::ranges::count_if(World::ActiveScene().root().Children(), [](const auto& root) {
+      return root->active() && (root->name() == "Gold" || root->name() == "Gun" || root->name() == "Skull");
+    }));
+  }
+};
+
+TEST_F(CaptainTest, TheTableShowsOneRowAtATimeAndNeedsTwoTapsAfterClosingByItself) {
+  StartAt("Scene25");
+  Find("Director")->SetActive(false);
+  WaitForClearScreen();
+  TapAndWait("Table/Button");
+  EXPECT_EQ(Treasure(), 20);
+  TapAndWait("Table/Bottom");
+  EXPECT_EQ(Treasure(), 6);
+  TapAndWait("Table/Button");
+  EXPECT_EQ(Treasure(), 0);
+  EXPECT_FALSE(Find("Table/Bottom")->active());
+
+  TapAndWait("Table/Button");
+  StepSeconds(8);
+  EXPECT_EQ(Treasure(), 20);
+  StepSeconds(4);
+  TapAndWait("Table/Button");
+  EXPECT_EQ(Treasure(), 0);
+  TapAndWait("Table/Button");
+  EXPECT_EQ(Treasure(), 20);
+}
+
+TEST_F(CaptainTest, TheSecondTableShowsAllRowsAndItsLateCaptainLast) {
+  StartAt("Scene26");
+  WaitForClearScreen();
+  TapAndWait("Table/Button");
+  EXPECT_EQ(Treasure(), 38);
+  StepSeconds(2);
+  EXPECT_EQ(Treasure(), 39);
+  TapAndWait("Table/Button");
+  EXPECT_EQ(Treasure(), 0);
+  EXPECT_EQ(Heard("tablicha kapitanov"), 1);
+}
+
+TEST_F(CaptainTest, TheSilenceAfterThePieEndsInWhicheverSceneComesNext) {
+  StartAt("Scene22");
+  ASSERT_TRUE(StepUntil(&Listener::Paused, 120));
+  SceneLoaderBase::SetTargetScene("Scene21");
+  ASSERT_TRUE(PlayUntilScene("Scene21"));
+  Step();
+  EXPECT_FALSE(Listener::Paused());
+}
+
+TEST_F(CaptainTest, AnOnlyShotIsFiredAgain) {
+  StartWith(R"(
+    use: stages/revelry
+    objects:
+      Mary: {use: cast/mary}
+      Director:
+        FXSoundPlayer: {nameOfAudioRes: [cork, pirates_cheer]}
+        Scene25Behaviour: {fxPlayer: Director, persons: [Mary, Pig], shots: [Shot1, Shot1]})");
+  EXPECT_TRUE(StepUntil([&] { return Heard("cork") == 2; }, 25));
+}
+
+TEST_F(CaptainTest, APooledPropMovesEachTimeItIsSent) {
+  StartWith(R"(
+    objects:
+      Goal: {at: [-10, 0]}
+      Prop: {active: false, SeaObjectMove: {finishPoint: Goal}}
+      Pool: {ManagerObject: {objects: [Prop], finishPoint: Goal, timeMove: 4, localPositionX: [1, 2, 3]}})");
+  const Handle<Object> first = Find("Pool")->child(0);
+  const auto arrived = [&] { return first->position().x < -9.99F; };
+  ASSERT_TRUE(StepUntil(arrived, 5));
+  ASSERT_TRUE(StepUntil([&] { return !arrived(); }, 300));
+  EXPECT_TRUE(StepUntil(arrived, 5));
+}
+
+}  // namespace
