@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/animation/Animator.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsBody.h"
+#include "game/minigames/action/chase/MiniGame5ControllerUpdate.h"
+
+namespace ChaseRunner {
+
+/// What Tumka and her chasers share: a body that runs on the spot, meets things and leaps.
+class Sprinter : public Component, public OverlapListener {
+ public:
+  static void Describe(Schema<Sprinter>& schema) {
+    schema.Field("mainScript", &Sprinter::mainScript).Field("jumpPower", &Sprinter::jumpPower);
+  }
+
+  Handle<Animator> animator() const { return object().GetBeneath<Animator>(Inactive::Include); }
+
+ protected:
+  void OnStart() override { animator()->Play("run"); }
+
+  Handle<PhysicsBody> body() const { return object().Get<PhysicsBody>(); }
+  Handle<Collider> collider() const { return object().Get<Collider>(); }
+  /// The stride is frozen until the landing.
+  void Leap() {
+    body()->ApplyImpulse({0, jumpPower});
+    animator()->speed = 0;
+  }
+
+  Handle<MiniGame5ControllerUpdate> mainScript;
+
+ private:
+  float jumpPower = 8.5F;
+};
+
+}  // namespace ChaseRunner
