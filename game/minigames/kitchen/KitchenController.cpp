@@ -13,7 +13,14 @@ std::string RandomPraise() { return MarySays(Random::Int(28, 33)).key(); }
 
 }  // namespace
 
-Line MarySays(int number) { return Voice("am-" + std::to_string(number)).Polish("am-" + std::to_string(number + 13)); }
+std::pair<std::string, std::string> MarysKeys(int number) {
+  return {"am-" + std::to_string(number), "am-" + std::to_string(number + 13)};
+}
+
+Line MarySays(int number) {
+  const auto [key, polishKey] = MarysKeys(number);
+  return Voice(key).Polish(polishKey);
+}
 
 Line MarysLaugh() { return Sound("am-laugh").Polish("am-13"); }
 

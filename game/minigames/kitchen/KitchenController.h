@@ -50,7 +50,8 @@ class KitchenController : public GameControllerI {
   void FinishTalk() { mama_racoon->SetTrigger("exit"); }
 };
 
-/// Mary's own line and its Polish twin, which in the kitchen is numbered 13 higher.
+/// The key of Mary's line and that of its Polish twin, which in the kitchen is numbered 13 higher.
+std::pair<std::string, std::string> MarysKeys(int number);
 Line MarySays(int number);
 Line MarysLaugh();
 /// Whether the player has chosen the easy way to play.

@@ -8,6 +8,12 @@ void PulseGlow(Handle<Graphic> glow) {
   Fade(glow, 1, 1).OnComplete([glow] { Fade(glow, 0, 1); });
 }
 
+void BlinkGlow(Handle<Graphic> glow, bool on) {
+  Tweens::Of(glow).Kill();
+  glow->color.a = 0;
+  if (on) Fade(glow, 1, 0.5F).Looped(Tween::kForever, LoopKind::ToAndFro);
+}
+
 Tween Fly(Handle<Object> object, std::vector<Place> points, float seconds) {
   return FollowPath(object, std::move(points), seconds).Eased(Ease::Linear);
 }
@@ -27,6 +33,17 @@ Handle<GameControllerI> PromptingStation::controller() const {
   return gameController ? gameController : Handle<GameControllerI>(KitchenController::instance());
 }
 
+void PromptingStation::SetPrompts(int main, int easyHint, int hardHint) {
+  std::tie(mainSound, mainSoundPL) = MarysKeys(main);
+  std::tie(repeatingSoundSimple, repeatingSoundSimplePL) = MarysKeys(easyHint);
+  std::tie(repeatingSound, repeatingSoundPL) = MarysKeys(hardHint);
+}
+
+Line PromptingStation::HintLine() const {
+  return easyLvl ? Voice(repeatingSoundSimple).Polish(repeatingSoundSimplePL)
+                 : Voice(repeatingSound).Polish(repeatingSoundPL);
+}
+
 void PromptingStation::StartPrompts() { Run(Prompts()); }
 
 void PromptingStation::NoteActivity() { timeRepeat = Time::Now(); }
@@ -38,21 +55,35 @@ void PromptingStation::Retire() {
   Gestures::ForgetAll(this);
 }
 
+void PromptingStation::AllowDrag(Handle<Object> carried, float secondsBack) {
+  Gestures::Listen(GestureKind::Start, this, [this, carried](const Gesture& touch) {
+    if (!touch.IsOn(object())) return;
+    if (active) Tweens::Of(carried).Kill();
+    grip = Vec2(carried->position()) - touch.point;
+  });
+  Gestures::Listen(GestureKind::Hold, this, [this, carried](const Gesture& touch) {
+    if (!active || !touch.IsOn(object())) return;
+    NoteActivity();
+    carried->SetPosition(touch.point + grip);
+  });
+  Gestures::Listen(GestureKind::End, this, [this, carried, home = carried->position(), secondsBack](const Gesture&) {
+    if (active) Move(carried, home, secondsBack);
+  });
+}
+
 Routine PromptingStation::Prompts() {
-  const Line hint = easyLvl ? Voice(repeatingSoundSimple).Polish(repeatingSoundSimplePL)
-                            : Voice(repeatingSound).Polish(repeatingSoundPL);
+  const Line hint = HintLine();
   co_await NextFrame();
   active = true;
-  co_await Seconds(Talk(Voice(mainSound).Polish(mainSoundPL)));
+  co_await Seconds(Talk(MainLine()));
   if (!Begun()) Hint(hint);
   timeRepeat = Time::Now() + hint.Length();
   co_await RepeatWhenIdle(hint, active);
 }
 
-Routine PromptingStation::RepeatWhenIdle(Line hint, const bool& wanted) {
-  constexpr double kIdleSeconds = 3;
+Routine PromptingStation::RepeatWhenIdle(Line hint, const bool& wanted, double idleSeconds) {
   while (wanted) {
-    if (Time::Now() - timeRepeat > kIdleSeconds) {
+    if (Time::Now() - timeRepeat > idleSeconds) {
       co_await Seconds(Hint(hint));
       NoteActivity();
     } else {

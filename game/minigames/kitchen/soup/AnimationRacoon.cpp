@@ -6,7 +6,21 @@
 REGISTER_COMPONENT(AnimationRacoon);
 
 void AnimationRacoon::Describe(Schema<AnimationRacoon>& schema) {
-  schema.Field("soundFx", &AnimationRacoon::soundFx).Field("soundFxThrowGrass", &AnimationRacoon::soundFxThrowGrass).Field("boardAnim", &AnimationRacoon::boardAnim).Field("grass", &AnimationRacoon::grass).Field("parentGrass", &AnimationRacoon::parentGrass).Field("grassAngleFinishPoint", &AnimationRacoon::grassAngleFinishPoint).Field("grassFinishPoint", &AnimationRacoon::grassFinishPoint).Field("timeMove", &AnimationRacoon::timeMove).Operation("AfterCut1", &AnimationRacoon::AfterCut).Operation("AfterCut2", &AnimationRacoon::AfterCut).Operation("AfterCut3", &AnimationRacoon::AfterQuickCut).Operation("BoardAnim", &AnimationRacoon::BoardAnim).Operation("SliceFinish", &AnimationRacoon::SliceFinish).Operation("SoundThrowGrass", &AnimationRacoon::SoundThrowGrass).Operation("ThrowGrass", &AnimationRacoon::ThrowGrass);
+  schema.Field("soundFx", &AnimationRacoon::soundFx)
+      .Field("soundFxThrowGrass", &AnimationRacoon::soundFxThrowGrass)
+      .Field("boardAnim", &AnimationRacoon::boardAnim)
+      .Field("grass", &AnimationRacoon::grass)
+      .Field("parentGrass", &AnimationRacoon::parentGrass)
+      .Field("grassAngleFinishPoint", &AnimationRacoon::grassAngleFinishPoint)
+      .Field("grassFinishPoint", &AnimationRacoon::grassFinishPoint)
+      .Field("timeMove", &AnimationRacoon::timeMove)
+      .Operation("AfterCut1", &AnimationRacoon::AfterCut)
+      .Operation("AfterCut2", &AnimationRacoon::AfterCut)
+      .Operation("AfterCut3", &AnimationRacoon::AfterQuickCut)
+      .Operation("BoardAnim", &AnimationRacoon::BoardAnim)
+      .Operation("SliceFinish", &AnimationRacoon::SliceFinish)
+      .Operation("SoundThrowGrass", &AnimationRacoon::SoundThrowGrass)
+      .Operation("ThrowGrass", &AnimationRacoon::ThrowGrass);
 }
 
 void AnimationRacoon::AfterCut() {

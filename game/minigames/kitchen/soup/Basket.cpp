@@ -6,7 +6,16 @@
 REGISTER_COMPONENT(Basket);
 
 void Basket::Describe(Schema<Basket>& schema) {
-  schema.Extends<PromptingStation>().Field("positionAngle", &Basket::positionAngle).Field("finishPosition", &Basket::finishPosition).Field("scaleEnd", &Basket::scaleEnd).Field("timeMove", &Basket::timeMove).Field("finishRotation", &Basket::finishRotation).Field("sortingOrderSet", &Basket::sortingOrderSet).Field("sortingOrderAfter", &Basket::sortingOrderAfter).Field("vegetablesController", &Basket::vegetablesController).Field("soundFx", &Basket::soundFx);
+  schema.Extends<PromptingStation>()
+      .Field("positionAngle", &Basket::positionAngle)
+      .Field("finishPosition", &Basket::finishPosition)
+      .Field("scaleEnd", &Basket::scaleEnd)
+      .Field("timeMove", &Basket::timeMove)
+      .Field("finishRotation", &Basket::finishRotation)
+      .Field("sortingOrderSet", &Basket::sortingOrderSet)
+      .Field("sortingOrderAfter", &Basket::sortingOrderAfter)
+      .Field("vegetablesController", &Basket::vegetablesController)
+      .Field("soundFx", &Basket::soundFx);
 }
 
 void Basket::Activated(bool complexityGame) {

@@ -5,7 +5,7 @@
 #include "engine/scene/World.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/audio/AudioController.h"
-#include "game/minigames/kitchen/Salt.h"
+#include "game/minigames/kitchen/ingredients/Salt.h"
 #include "game/minigames/kitchen/soup/Basket.h"
 #include "game/minigames/kitchen/soup/ManagerFood.h"
 #include "game/minigames/kitchen/stirring/Ladle.h"
@@ -23,7 +23,40 @@ constexpr bool kEasy = true;
 }  // namespace
 
 void MiniGame2Controller::Describe(Schema<MiniGame2Controller>& schema) {
-  schema.Extends<KitchenController>().Field("timeToMoveCamera", &MiniGame2Controller::timeMoveCamera).Field("waterDispenserMiniGame2", &MiniGame2Controller::waterDispenserMiniGame2).Field("waterCotelScriptsInBucket", &MiniGame2Controller::waterCotelScriptsInBucket).Field("plate", &MiniGame2Controller::plate).Field("managerFood", &MiniGame2Controller::managerFood).Field("basketFinish", &MiniGame2Controller::basketFinish).Field("salt", &MiniGame2Controller::salt).Field("pepper", &MiniGame2Controller::pepper).Field("ladle", &MiniGame2Controller::ladle).Field("eyes", &MiniGame2Controller::eyes).Field("eyesPoint", &MiniGame2Controller::eyesPoint).Field("glowFood", &MiniGame2Controller::glowFood).Field("water", &MiniGame2Controller::water).Field("waterInBowlerOff", &MiniGame2Controller::waterInBowlerOff).Field("particleSteam", &MiniGame2Controller::particleSteam).Field("foodInBowler", &MiniGame2Controller::foodInBowler).Field("weaponsRacoon", &MiniGame2Controller::weaponsRacoon).Field("racoonArm", &MiniGame2Controller::racoonArm).Field("explosionObject", &MiniGame2Controller::explosionObject).Field("explosionSoundFx", &MiniGame2Controller::explosionSoundFx).Field("workstation2", &MiniGame2Controller::workstation2).Field("workstation3", &MiniGame2Controller::workstation3).Field("workstationFinish", &MiniGame2Controller::workstationFinish).Field("orthoSizeFinishWorkstation", &MiniGame2Controller::orthoSizeFinishWorkstation).Field("countFood", &MiniGame2Controller::countFood).Operation("Stage_2_0", &MiniGame2Controller::Stage_2_0).Operation("Stage_3_0", &MiniGame2Controller::Stage_3_0).Operation("Stage_4_0", &MiniGame2Controller::Stage_4_0).Operation("Stage_5_0", &MiniGame2Controller::Stage_5_0).Operation("Stage_6_0", &MiniGame2Controller::Stage_6_0).Operation("Stage_7_0", &MiniGame2Controller::Stage_7_0).Operation("Stage_8_0", &MiniGame2Controller::Stage_8_0).Operation("Stage_9_0", &MiniGame2Controller::Stage_9_0);
+  schema.Extends<KitchenController>()
+      .Field("timeToMoveCamera", &MiniGame2Controller::timeMoveCamera)
+      .Field("waterDispenserMiniGame2", &MiniGame2Controller::waterDispenserMiniGame2)
+      .Field("waterCotelScriptsInBucket", &MiniGame2Controller::waterCotelScriptsInBucket)
+      .Field("plate", &MiniGame2Controller::plate)
+      .Field("managerFood", &MiniGame2Controller::managerFood)
+      .Field("basketFinish", &MiniGame2Controller::basketFinish)
+      .Field("salt", &MiniGame2Controller::salt)
+      .Field("pepper", &MiniGame2Controller::pepper)
+      .Field("ladle", &MiniGame2Controller::ladle)
+      .Field("eyes", &MiniGame2Controller::eyes)
+      .Field("eyesPoint", &MiniGame2Controller::eyesPoint)
+      .Field("glowFood", &MiniGame2Controller::glowFood)
+      .Field("water", &MiniGame2Controller::water)
+      .Field("waterInBowlerOff", &MiniGame2Controller::waterInBowlerOff)
+      .Field("particleSteam", &MiniGame2Controller::particleSteam)
+      .Field("foodInBowler", &MiniGame2Controller::foodInBowler)
+      .Field("weaponsRacoon", &MiniGame2Controller::weaponsRacoon)
+      .Field("racoonArm", &MiniGame2Controller::racoonArm)
+      .Field("explosionObject", &MiniGame2Controller::explosionObject)
+      .Field("explosionSoundFx", &MiniGame2Controller::explosionSoundFx)
+      .Field("workstation2", &MiniGame2Controller::workstation2)
+      .Field("workstation3", &MiniGame2Controller::workstation3)
+      .Field("workstationFinish", &MiniGame2Controller::workstationFinish)
+      .Field("orthoSizeFinishWorkstation", &MiniGame2Controller::orthoSizeFinishWorkstation)
+      .Field("countFood", &MiniGame2Controller::countFood)
+      .Operation("Stage_2_0", &MiniGame2Controller::Stage_2_0)
+      .Operation("Stage_3_0", &MiniGame2Controller::Stage_3_0)
+      .Operation("Stage_4_0", &MiniGame2Controller::Stage_4_0)
+      .Operation("Stage_5_0", &MiniGame2Controller::Stage_5_0)
+      .Operation("Stage_6_0", &MiniGame2Controller::Stage_6_0)
+      .Operation("Stage_7_0", &MiniGame2Controller::Stage_7_0)
+      .Operation("Stage_8_0", &MiniGame2Controller::Stage_8_0)
+      .Operation("Stage_9_0", &MiniGame2Controller::Stage_9_0);
 }
 
 Handle<MiniGame2Controller> MiniGame2Controller::instance() { return World::Find<MiniGame2Controller>(); }
@@ -36,16 +69,26 @@ void MiniGame2Controller::OnStart() {
 
 void MiniGame2Controller::NextStage() {
   switch (current_stage) {
-    case Stages::stage_1: return Stage_2_0();
-    case Stages::stage_2: return Stage_3_0();
-    case Stages::stage_3: return Stage_4_0();
-    case Stages::stage_4: return CountVegetable();
-    case Stages::stage_5: return Stage_6_0();
-    case Stages::stage_6: return Stage_7_0();
-    case Stages::stage_7: return Stage_8_0();
-    case Stages::stage_8: return Stage_9_0();
-    case Stages::stage_9: return Stage_10_0();
-    default: return;
+    case Stages::stage_1:
+      return Stage_2_0();
+    case Stages::stage_2:
+      return Stage_3_0();
+    case Stages::stage_3:
+      return Stage_4_0();
+    case Stages::stage_4:
+      return CountVegetable();
+    case Stages::stage_5:
+      return Stage_6_0();
+    case Stages::stage_6:
+      return Stage_7_0();
+    case Stages::stage_7:
+      return Stage_8_0();
+    case Stages::stage_8:
+      return Stage_9_0();
+    case Stages::stage_9:
+      return Stage_10_0();
+    default:
+      return;
   }
 }
 

@@ -7,7 +7,9 @@
 class MoveInBowler : public PromptingStation, public OverlapListener {
  public:
   static void Describe(Schema<MoveInBowler>& schema) {
-    schema.Field("countsTab", &MoveInBowler::countsTab).Field("toBowler", &MoveInBowler::toBowler).Operation("Activated", &MoveInBowler::Activated);
+    schema.Field("countsTab", &MoveInBowler::countsTab)
+        .Field("toBowler", &MoveInBowler::toBowler)
+        .Operation("Activated", &MoveInBowler::Activated);
   }
 
  private:

@@ -5,7 +5,9 @@
 class MoveToBowl : public Component {
  public:
   static void Describe(Schema<MoveToBowl>& schema) {
-    schema.Field("stage", &MoveToBowl::stage).Field("product_in_bowl", &MoveToBowl::product_in_bowl).Operation("Activate_product_in_bowl", &MoveToBowl::Activate_product_in_bowl);
+    schema.Field("stage", &MoveToBowl::stage)
+        .Field("product_in_bowl", &MoveToBowl::product_in_bowl)
+        .Operation("Activate_product_in_bowl", &MoveToBowl::Activate_product_in_bowl);
   }
 
  private:

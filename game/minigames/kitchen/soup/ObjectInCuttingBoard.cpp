@@ -5,7 +5,9 @@
 REGISTER_COMPONENT(ObjectInCuttingBoard);
 
 void ObjectInCuttingBoard::Describe(Schema<ObjectInCuttingBoard>& schema) {
-  schema.Field("timeToMoveInBoard", &ObjectInCuttingBoard::timeToMoveInBoard).Field("pointToCuttingBoard", &ObjectInCuttingBoard::pointToCuttingBoard).Field("objectFood", &ObjectInCuttingBoard::objectFood);
+  schema.Field("timeToMoveInBoard", &ObjectInCuttingBoard::timeToMoveInBoard)
+      .Field("pointToCuttingBoard", &ObjectInCuttingBoard::pointToCuttingBoard)
+      .Field("objectFood", &ObjectInCuttingBoard::objectFood);
 }
 
 void ObjectInCuttingBoard::MoveInBoard() {

@@ -7,7 +7,17 @@
 REGISTER_COMPONENT(VegetablesController);
 
 void VegetablesController::Describe(Schema<VegetablesController>& schema) {
-  schema.Field("positionVegetables", &VegetablesController::positionVegetables).Field("stage", &VegetablesController::stage).Field("downLvl", &VegetablesController::downLvl).Field("vegetablesBottom", &VegetablesController::vegetablesBottom).Field("vegetablesAnimator", &VegetablesController::vegetablesAnimator).Field("timeMove", &VegetablesController::timeMove).Field("vegetableMove", &VegetablesController::vegetableMove).Field("vegetableParent", &VegetablesController::vegetableParent).Field("downPartBasket", &VegetablesController::downPartBasket).Field("sortingOrder", &VegetablesController::sortingOrder).Field("procentToFinish", &VegetablesController::procentToFinish);
+  schema.Field("positionVegetables", &VegetablesController::positionVegetables)
+      .Field("stage", &VegetablesController::stage)
+      .Field("downLvl", &VegetablesController::downLvl)
+      .Field("vegetablesBottom", &VegetablesController::vegetablesBottom)
+      .Field("vegetablesAnimator", &VegetablesController::vegetablesAnimator)
+      .Field("timeMove", &VegetablesController::timeMove)
+      .Field("vegetableMove", &VegetablesController::vegetableMove)
+      .Field("vegetableParent", &VegetablesController::vegetableParent)
+      .Field("downPartBasket", &VegetablesController::downPartBasket)
+      .Field("sortingOrder", &VegetablesController::sortingOrder)
+      .Field("procentToFinish", &VegetablesController::procentToFinish);
 }
 
 void VegetablesController::NextStage() {

@@ -23,7 +23,18 @@ Stroke StrokeFor(int number, int count) {
 }  // namespace
 
 void sliced_Fruit::Describe(Schema<sliced_Fruit>& schema) {
-  schema.Field("controller", &sliced_Fruit::soup).Field("eyes", &sliced_Fruit::eyes).Field("countsTab", &sliced_Fruit::countsTab).Field("timeToMove", &sliced_Fruit::timeToMove).Field("scaleBasketEnd", &sliced_Fruit::scaleBasketEnd).Field("mamaRacoon", &sliced_Fruit::mamaRacoon).Field("helpCut", &sliced_Fruit::helpCut).Field("foodAnimator", &sliced_Fruit::foodAnimator).Field("transformToBoardFinish", &sliced_Fruit::transformToBoardFinish).Field("vegetablesObject", &sliced_Fruit::vegetablesObject).Field("glow", &sliced_Fruit::glow).Operation("AfterAnimation", &sliced_Fruit::AfterAnimation);
+  schema.Field("controller", &sliced_Fruit::soup)
+      .Field("eyes", &sliced_Fruit::eyes)
+      .Field("countsTab", &sliced_Fruit::countsTab)
+      .Field("timeToMove", &sliced_Fruit::timeToMove)
+      .Field("scaleBasketEnd", &sliced_Fruit::scaleBasketEnd)
+      .Field("mamaRacoon", &sliced_Fruit::mamaRacoon)
+      .Field("helpCut", &sliced_Fruit::helpCut)
+      .Field("foodAnimator", &sliced_Fruit::foodAnimator)
+      .Field("transformToBoardFinish", &sliced_Fruit::transformToBoardFinish)
+      .Field("vegetablesObject", &sliced_Fruit::vegetablesObject)
+      .Field("glow", &sliced_Fruit::glow)
+      .Operation("AfterAnimation", &sliced_Fruit::AfterAnimation);
 }
 
 void sliced_Fruit::Activeted() {

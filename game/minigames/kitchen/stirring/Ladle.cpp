@@ -8,7 +8,19 @@
 REGISTER_COMPONENT(Ladle);
 
 void Ladle::Describe(Schema<Ladle>& schema) {
-  schema.Extends<StirringTool>().Field("countsTab", &Ladle::countsTab).Field("colorWater", &Ladle::colorWater).Field("waterRender", &Ladle::waterRender).Field("speadColorSet", &Ladle::speadColorSet).Field("pointToBowler", &Ladle::pointToBowler).Field("pointFinish", &Ladle::pointFinish).Field("timeMove", &Ladle::timeMove).Field("foodInBowlerAnim", &Ladle::foodInBowlerAnim).Field("soundFxMoveBowl", &Ladle::soundFxMoveBowl).Field("soundFxLadle", &Ladle::soundFxLadle).Field("_sliderHolder", &Ladle::sliderHolder).Field("_imageFiller", &Ladle::imageFiller);
+  schema.Extends<StirringTool>()
+      .Field("countsTab", &Ladle::countsTab)
+      .Field("colorWater", &Ladle::colorWater)
+      .Field("waterRender", &Ladle::waterRender)
+      .Field("speadColorSet", &Ladle::speadColorSet)
+      .Field("pointToBowler", &Ladle::pointToBowler)
+      .Field("pointFinish", &Ladle::pointFinish)
+      .Field("timeMove", &Ladle::timeMove)
+      .Field("foodInBowlerAnim", &Ladle::foodInBowlerAnim)
+      .Field("soundFxMoveBowl", &Ladle::soundFxMoveBowl)
+      .Field("soundFxLadle", &Ladle::soundFxLadle)
+      .Field("_sliderHolder", &Ladle::sliderHolder)
+      .Field("_imageFiller", &Ladle::imageFiller);
 }
 
 void Ladle::Activated(bool complexityGame) {
@@ -50,7 +62,8 @@ Routine Ladle::GoIntoPot() {
 
 void Ladle::OnStep(int waypoint) {
   const auto parts = [](const Color& color) { return glm::vec4(color.r, color.g, color.b, color.a); };
-  const glm::vec4 soup = MoveTowards(parts(waterRender->color), parts(colorWater.at(countTab)), Time::Delta() * speadColorSet);
+  const glm::vec4 soup =
+      MoveTowards(parts(waterRender->color), parts(colorWater.at(countTab)), Time::Delta() * speadColorSet);
   waterRender->color = {soup.r, soup.g, soup.b, soup.a};
   // It passes in front of what floats in the soup, and comes back behind it.
   if (waypoint == 2) SetSortingOrder(-3);

@@ -5,7 +5,12 @@
 REGISTER_COMPONENT(SpoonStirring);
 
 void SpoonStirring::Describe(Schema<SpoonStirring>& schema) {
-  schema.Extends<SpoonStirring1>().Field("stage", &SpoonStirring::stage).Field("bowl", &SpoonStirring::bowl).Field("glow", &SpoonStirring::glow).Field("bowlHalfWidth", &SpoonStirring::bowlHalfWidth).Field("min_dist", &SpoonStirring::min_dist);
+  schema.Extends<SpoonStirring1>()
+      .Field("stage", &SpoonStirring::stage)
+      .Field("bowl", &SpoonStirring::bowl)
+      .Field("glow", &SpoonStirring::glow)
+      .Field("bowlHalfWidth", &SpoonStirring::bowlHalfWidth)
+      .Field("min_dist", &SpoonStirring::min_dist);
 }
 
 void SpoonStirring::Glow(bool param) {
@@ -21,7 +26,7 @@ void SpoonStirring::OnTouchStart(const Gesture& touch) {
 void SpoonStirring::TouchDown(const Gesture& touch) {
   if (!focus || !activated) return;
   Follow(touch);
-  const Vec2 place = object().position();
+  const Vec2 place(object().position());
   if (bowl->Contains(place)) {
     Stir(place.x);
     return;
@@ -36,5 +41,5 @@ void SpoonStirring::Stir(float x) {
   Spoon->SetLocalAngles({0, 0, std::lerp(100.F, 60.F, across)});
   if (std::abs(x - prev_pos) <= min_dist) return;
   prev_pos = x;
-  stirred();
+  stirred.Raise();
 }

@@ -11,7 +11,10 @@ constexpr float kTiltSeconds = 0.2F;
 }  // namespace
 
 void SpoonStirring1::Describe(Schema<SpoonStirring1>& schema) {
-  schema.Field("Spoon", &SpoonStirring1::Spoon).Operation("Activate", &SpoonStirring1::Activate).Operation("Init", &SpoonStirring1::Init).Operation("ReleaseSpoon", &SpoonStirring1::ReleaseSpoon);
+  schema.Field("Spoon", &SpoonStirring1::Spoon)
+      .Operation("Activate", &SpoonStirring1::Activate)
+      .Operation("Init", &SpoonStirring1::Init)
+      .Operation("ReleaseSpoon", &SpoonStirring1::ReleaseSpoon);
 }
 
 void SpoonStirring1::OnStart() {

@@ -5,7 +5,12 @@
 #include "engine/physics/Physics.h"
 
 void StirringTool::Describe(Schema<StirringTool>& schema) {
-  schema.Extends<PromptingStation>().Field("positionLadle", &StirringTool::positionLadle).Field("spead", &StirringTool::spead).Field("toRotation", &StirringTool::toRotation).Field("colliderBowler", &StirringTool::colliderBowler).Operation("LeftAndRight", &StirringTool::LeftAndRight);
+  schema.Extends<PromptingStation>()
+      .Field("positionLadle", &StirringTool::positionLadle)
+      .Field("spead", &StirringTool::spead)
+      .Field("toRotation", &StirringTool::toRotation)
+      .Field("colliderBowler", &StirringTool::colliderBowler)
+      .Operation("LeftAndRight", &StirringTool::LeftAndRight);
 }
 
 void StirringTool::Begin(bool easy, const std::string& vesselTag) {
@@ -66,7 +71,7 @@ Routine StirringTool::SwipedLaps(float reach) {
 }
 
 bool StirringTool::Advance(float reach) {
-  const Vec2 goal = positionLadle.at(nextWaypoint)->position();
+  const Vec2 goal(positionLadle.at(nextWaypoint)->position());
   const Vec2 place = MoveTowards(Vec2(object().position()), goal, Time::Delta() * spead);
   object().SetPosition(place);
   OnStep(nextWaypoint);

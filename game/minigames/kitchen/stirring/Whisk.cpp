@@ -8,11 +8,22 @@ Whisk::Whisk() {
 }
 
 void Whisk::Describe(Schema<Whisk>& schema) {
-  schema.Extends<StirringTool>().Field("Mix", &Whisk::mixes).Field("indexToNextFrame", &Whisk::indexToNextFrame).Field("pointToUP", &Whisk::pointToUP).Field("pointToDown", &Whisk::pointToDown).Field("upSortingOrder", &Whisk::upSortingOrder).Field("downSortingOrder", &Whisk::downSortingOrder).Field("tagObjects", &Whisk::tagObjects).Field("moveFx", &Whisk::moveFx);
+  schema.Extends<StirringTool>()
+      .Field("Mix", &Whisk::mixes)
+      .Field("indexToNextFrame", &Whisk::indexToNextFrame)
+      .Field("pointToUP", &Whisk::pointToUP)
+      .Field("pointToDown", &Whisk::pointToDown)
+      .Field("upSortingOrder", &Whisk::upSortingOrder)
+      .Field("downSortingOrder", &Whisk::downSortingOrder)
+      .Field("tagObjects", &Whisk::tagObjects)
+      .Field("moveFx", &Whisk::moveFx);
 }
 
 void Whisk::Mix::Describe(Schema<Mix>& schema) {
-  schema.Field("countsTab", &Mix::countsTab).Field("spritesMixOn", &Mix::spritesMixOn).Field("spritesMixOff", &Mix::spritesMixOff).Field("spritesMixingDough", &Mix::spritesMixingDough);
+  schema.Field("countsTab", &Mix::countsTab)
+      .Field("spritesMixOn", &Mix::spritesMixOn)
+      .Field("spritesMixOff", &Mix::spritesMixOff)
+      .Field("spritesMixingDough", &Mix::spritesMixingDough);
 }
 
 void Whisk::Activated(bool complexityGame) {

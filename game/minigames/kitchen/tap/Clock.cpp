@@ -8,7 +8,19 @@ namespace Kitchen {
 REGISTER_COMPONENT(Clock);
 
 void Clock::Describe(Schema<Clock>& schema) {
-  schema.Field("gameController", &Clock::gameController).Field("positionToMove", &Clock::positionToMove).Field("timeMove", &Clock::timeMove).Field("clockHand", &Clock::clockHand).Field("clockHandHour", &Clock::clockHandHour).Field("rotation", &Clock::rotation).Field("timeRotate", &Clock::timeRotate).Field("soundFxTick", &Clock::soundFxTick).Field("soundFxClock", &Clock::soundFxClock).Field("pie", &Clock::pie).Field("pieFinish", &Clock::pieFinish).Field("steamParticle", &Clock::steamParticle).Field("plate", &Clock::plate);
+  schema.Field("gameController", &Clock::gameController)
+      .Field("positionToMove", &Clock::positionToMove)
+      .Field("timeMove", &Clock::timeMove)
+      .Field("clockHand", &Clock::clockHand)
+      .Field("clockHandHour", &Clock::clockHandHour)
+      .Field("rotation", &Clock::rotation)
+      .Field("timeRotate", &Clock::timeRotate)
+      .Field("soundFxTick", &Clock::soundFxTick)
+      .Field("soundFxClock", &Clock::soundFxClock)
+      .Field("pie", &Clock::pie)
+      .Field("pieFinish", &Clock::pieFinish)
+      .Field("steamParticle", &Clock::steamParticle)
+      .Field("plate", &Clock::plate);
 }
 
 Routine Clock::Bake() {

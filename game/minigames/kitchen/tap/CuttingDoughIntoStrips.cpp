@@ -5,7 +5,10 @@
 class CuttingDoughIntoStrips : public DoughStation {
  public:
   static void Describe(Schema<CuttingDoughIntoStrips>& schema) {
-    schema.Extends<DoughStation>().Field("doughCutting", &CuttingDoughIntoStrips::strokes).Field("helpAnimation", &CuttingDoughIntoStrips::helpAnimation).Field("doughInRolling", &CuttingDoughIntoStrips::doughInRolling);
+    schema.Extends<DoughStation>()
+        .Field("doughCutting", &CuttingDoughIntoStrips::strokes)
+        .Field("helpAnimation", &CuttingDoughIntoStrips::helpAnimation)
+        .Field("doughInRolling", &CuttingDoughIntoStrips::doughInRolling);
   }
 
  private:

@@ -4,7 +4,9 @@
 class DoughAndRollingPin : public DoughStation {
  public:
   static void Describe(Schema<DoughAndRollingPin>& schema) {
-    schema.Extends<DoughStation>().Field("doughRollingPinAnim", &DoughAndRollingPin::strokes).Field("soundFx", &DoughAndRollingPin::soundFx);
+    schema.Extends<DoughStation>()
+        .Field("doughRollingPinAnim", &DoughAndRollingPin::strokes)
+        .Field("soundFx", &DoughAndRollingPin::soundFx);
   }
 
  private:

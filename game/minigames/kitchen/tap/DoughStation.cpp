@@ -1,7 +1,9 @@
 #include "game/minigames/kitchen/tap/DoughStation.h"
 
 void DoughStation::Describe(Schema<DoughStation>& schema) {
-  schema.Extends<PromptingStation>().Field("collidersOff", &DoughStation::collidersOff).Field("needCountTap", &DoughStation::needCountTap);
+  schema.Extends<PromptingStation>()
+      .Field("collidersOff", &DoughStation::collidersOff)
+      .Field("needCountTap", &DoughStation::needCountTap);
 }
 
 void DoughStation::OnStart() {

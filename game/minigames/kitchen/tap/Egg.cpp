@@ -5,7 +5,17 @@
 REGISTER_COMPONENT(Egg);
 
 void Egg::Describe(Schema<Egg>& schema) {
-  schema.Field("controllerEgg", &Egg::controllerEgg).Field("timeMove", &Egg::timeMove).Field("pointAngleCollision", &Egg::pointAngleCollision).Field("pointCollision", &Egg::pointCollision).Field("pointAngleRash", &Egg::pointAngleRash).Field("pointRash", &Egg::pointRash).Field("eggAnimator", &Egg::eggAnimator).Field("rotationEgg", &Egg::rotationEgg).Field("soundFx", &Egg::soundFx).Field("objectToActive", &Egg::objectToActive).Operation("SetActiveObject", &Egg::SetActiveObject);
+  schema.Field("controllerEgg", &Egg::controllerEgg)
+      .Field("timeMove", &Egg::timeMove)
+      .Field("pointAngleCollision", &Egg::pointAngleCollision)
+      .Field("pointCollision", &Egg::pointCollision)
+      .Field("pointAngleRash", &Egg::pointAngleRash)
+      .Field("pointRash", &Egg::pointRash)
+      .Field("eggAnimator", &Egg::eggAnimator)
+      .Field("rotationEgg", &Egg::rotationEgg)
+      .Field("soundFx", &Egg::soundFx)
+      .Field("objectToActive", &Egg::objectToActive)
+      .Operation("SetActiveObject", &Egg::SetActiveObject);
 }
 
 Routine Egg::ActionEgg() {

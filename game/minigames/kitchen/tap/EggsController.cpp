@@ -5,7 +5,10 @@
 REGISTER_COMPONENT(EggsController);
 
 void EggsController::Describe(Schema<EggsController>& schema) {
-  schema.Field("gameController", &EggsController::gameController).Field("eggs", &EggsController::eggs).Field("countEggs", &EggsController::countEggs).Field("glow", &EggsController::glow);
+  schema.Field("gameController", &EggsController::gameController)
+      .Field("eggs", &EggsController::eggs)
+      .Field("countEggs", &EggsController::countEggs)
+      .Field("glow", &EggsController::glow);
 }
 
 void EggsController::Activate() {

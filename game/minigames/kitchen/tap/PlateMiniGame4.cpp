@@ -3,7 +3,9 @@
 REGISTER_COMPONENT(PlateMiniGame4);
 
 void PlateMiniGame4::Describe(Schema<PlateMiniGame4>& schema) {
-  schema.Extends<PromptingStation>().Field("plateAnimator", &PlateMiniGame4::plateAnimator).Field("soundFx", &PlateMiniGame4::soundFx);
+  schema.Extends<PromptingStation>()
+      .Field("plateAnimator", &PlateMiniGame4::plateAnimator)
+      .Field("soundFx", &PlateMiniGame4::soundFx);
 }
 
 void PlateMiniGame4::Active() {

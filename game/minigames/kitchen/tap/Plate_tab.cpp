@@ -3,7 +3,12 @@
 REGISTER_COMPONENT(Plate_tab);
 
 void Plate_tab::Describe(Schema<Plate_tab>& schema) {
-  schema.Field("gameController", &Plate_tab::gameController).Field("plate", &Plate_tab::plate).Field("soundFx", &Plate_tab::soundFx).Field("glow", &Plate_tab::glow).Operation("SetBoolFire", &Plate_tab::SetBoolFire).Operation("SetBoolFireStart", &Plate_tab::SetBoolFireStart);
+  schema.Field("gameController", &Plate_tab::gameController)
+      .Field("plate", &Plate_tab::plate)
+      .Field("soundFx", &Plate_tab::soundFx)
+      .Field("glow", &Plate_tab::glow)
+      .Operation("SetBoolFire", &Plate_tab::SetBoolFire)
+      .Operation("SetBoolFireStart", &Plate_tab::SetBoolFireStart);
 }
 
 void Plate_tab::Activated() {

@@ -3,7 +3,13 @@
 REGISTER_COMPONENT(WashingApples);
 
 void WashingApples::Describe(Schema<WashingApples>& schema) {
-  schema.Field("countsTabNeeded", &WashingApples::countsTabNeeded).Field("sliderWater", &WashingApples::sliderWater).Field("WaterBar1", &WashingApples::WaterBar1).Field("appleWashAnimator", &WashingApples::appleWashAnimator).Field("waterOff", &WashingApples::waterOff).Field("soundFxNamel", &WashingApples::soundFxNamel).Field("glow", &WashingApples::glow);
+  schema.Field("countsTabNeeded", &WashingApples::countsTabNeeded)
+      .Field("sliderWater", &WashingApples::sliderWater)
+      .Field("WaterBar1", &WashingApples::WaterBar1)
+      .Field("appleWashAnimator", &WashingApples::appleWashAnimator)
+      .Field("waterOff", &WashingApples::waterOff)
+      .Field("soundFxNamel", &WashingApples::soundFxNamel)
+      .Field("glow", &WashingApples::glow);
 }
 
 void WashingApples::Activated() {
@@ -38,7 +44,8 @@ Routine WashingApples::Scrub() {
   co_await NextFrame();
   co_await NextFrame();
   const float washed = static_cast<float>(countTab) / static_cast<float>(countsTabNeeded);
-  co_await Animate(sliderWater->fill(), washed, LenthAnimation(appleWashAnimator), {this, [this](float fill) { sliderWater->SetFill(fill); }});
+  co_await Animate(sliderWater->fill(), washed, LenthAnimation(appleWashAnimator),
+                   {this, [this](float fill) { sliderWater->SetFill(fill); }});
   Sound(soundFxNamel).Stop();
   canTap = true;
   if (!active) Finish();

@@ -7,7 +7,23 @@
 REGISTER_COMPONENT(WaterDispenser);
 
 void WaterDispenser::Describe(Schema<WaterDispenser>& schema) {
-  schema.Field("gameController", &WaterDispenser::gameController).Field("sliderWater16", &WaterDispenser::sliderWater).Field("WaterBar16", &WaterDispenser::WaterBar1).Field("WaterInBucket", &WaterDispenser::WaterInBucket).Field("glow", &WaterDispenser::glow).Field("basket", &WaterDispenser::basket).Field("finishOrderLayer", &WaterDispenser::finishOrderLayer).Field("dough", &WaterDispenser::dough).Field("fillingSpeed", &WaterDispenser::fillingSpeed).Field("soundFx", &WaterDispenser::soundFx).Field("disableWaterBar", &WaterDispenser::disableWaterBar).Field("miniGame4", &WaterDispenser::miniGame4).Field("waterToMove", &WaterDispenser::waterToMove).Field("waterOnn", &WaterDispenser::waterOnn).Field("waterPoint", &WaterDispenser::waterPoint).Operation("setTriger", &WaterDispenser::setTriger).Operation("ActivateDoughInForm", &WaterDispenser::ActivateDoughInForm);
+  schema.Field("gameController", &WaterDispenser::gameController)
+      .Field("sliderWater16", &WaterDispenser::sliderWater)
+      .Field("WaterBar16", &WaterDispenser::WaterBar1)
+      .Field("WaterInBucket", &WaterDispenser::WaterInBucket)
+      .Field("glow", &WaterDispenser::glow)
+      .Field("basket", &WaterDispenser::basket)
+      .Field("finishOrderLayer", &WaterDispenser::finishOrderLayer)
+      .Field("dough", &WaterDispenser::dough)
+      .Field("fillingSpeed", &WaterDispenser::fillingSpeed)
+      .Field("soundFx", &WaterDispenser::soundFx)
+      .Field("disableWaterBar", &WaterDispenser::disableWaterBar)
+      .Field("miniGame4", &WaterDispenser::miniGame4)
+      .Field("waterToMove", &WaterDispenser::waterToMove)
+      .Field("waterOnn", &WaterDispenser::waterOnn)
+      .Field("waterPoint", &WaterDispenser::waterPoint)
+      .Operation("setTriger", &WaterDispenser::setTriger)
+      .Operation("ActivateDoughInForm", &WaterDispenser::ActivateDoughInForm);
 }
 
 void WaterDispenser::OnCreate() {

@@ -9,7 +9,26 @@
 REGISTER_COMPONENT(water_Cotel);
 
 void water_Cotel::Describe(Schema<water_Cotel>& schema) {
-  schema.Field("bucketToBowler", &water_Cotel::bucketToBowler).Field("rotateBucket", &water_Cotel::rotateBucket).Field("timeMove", &water_Cotel::timeMove).Field("waterInBowlerAnimator", &water_Cotel::waterInBowlerAnimator).Field("bowler", &water_Cotel::bowler).Field("glow", &water_Cotel::glows).Field("dough", &water_Cotel::dough).Field("dough2", &water_Cotel::dough2).Field("soundFX", &water_Cotel::soundFX).Field("sliderWater", &water_Cotel::sliderWater).Field("about_bowler", &water_Cotel::about_bowler).Operation("ActivateDoughInForm2", &water_Cotel::ActivateDoughInForm2).Operation("ActivateDoughInForm", &water_Cotel::ActivateDoughInForm).Operation("StartEnd", &water_Cotel::StartEnd).Operation("setTriger", &water_Cotel::StartEnd).Operation("nextLvl", &water_Cotel::nextLvl).Operation("OnTouchStartSimple", &water_Cotel::OnTouchStartSimple).Operation("OnTouchStart", &water_Cotel::OnTouchStart).Operation("TouchDown", &water_Cotel::TouchDown).Operation("OnTouchUp", &water_Cotel::OnTouchUp);
+  schema.Field("bucketToBowler", &water_Cotel::bucketToBowler)
+      .Field("rotateBucket", &water_Cotel::rotateBucket)
+      .Field("timeMove", &water_Cotel::timeMove)
+      .Field("waterInBowlerAnimator", &water_Cotel::waterInBowlerAnimator)
+      .Field("bowler", &water_Cotel::bowler)
+      .Field("glow", &water_Cotel::glows)
+      .Field("dough", &water_Cotel::dough)
+      .Field("dough2", &water_Cotel::dough2)
+      .Field("soundFX", &water_Cotel::soundFX)
+      .Field("sliderWater", &water_Cotel::sliderWater)
+      .Field("about_bowler", &water_Cotel::about_bowler)
+      .Operation("ActivateDoughInForm2", &water_Cotel::ActivateDoughInForm2)
+      .Operation("ActivateDoughInForm", &water_Cotel::ActivateDoughInForm)
+      .Operation("StartEnd", &water_Cotel::StartEnd)
+      .Operation("setTriger", &water_Cotel::StartEnd)
+      .Operation("nextLvl", &water_Cotel::nextLvl)
+      .Operation("OnTouchStartSimple", &water_Cotel::OnTouchStartSimple)
+      .Operation("OnTouchStart", &water_Cotel::OnTouchStart)
+      .Operation("TouchDown", &water_Cotel::TouchDown)
+      .Operation("OnTouchUp", &water_Cotel::OnTouchUp);
 }
 
 void water_Cotel::Activated(bool complexityGame) {
