@@ -104,6 +104,21 @@ Routine BakeThePie(Hand& hand) {
   }
 }
 
+Routine CookTheSoup(Hand& hand) {
+  using enum KitchenController::Stages;
+  const auto stage = KitchenController::instance()->current_stage;
+  const Handle<Object> thing = Twinkling();
+  if (thing && stage == stage_1) {
+    co_await hand.Hold(Spot(thing), 4);
+  } else if (thing) {
+    co_await hand.Tap(Spot(thing));
+  } else if (stage == stage_4 || stage == stage_8) {
+    co_await hand.Tap(Spot(Touchable(stage == stage_4 ? "CuttingBoard" : "bowler")));
+  }
+  co_await Seconds(0.8F);
+}
+
+CHILD_STRATEGY(CookTheSoup, "mini_game2");
 CHILD_STRATEGY(PrepareThePie, "mini_game4");
 CHILD_STRATEGY(FillThePie, "mini_game4_2");
 CHILD_STRATEGY(BakeThePie, "mini_game4_3");
