@@ -4,13 +4,15 @@
 #include "game/minigames/kitchen/apple_pie/ApplePart.h"
 #include "game/minigames/kitchen/apple_pie/MoveObjects.h"
 #include "game/minigames/kitchen/apple_pie/PeelApples.h"
+#include "game/minigames/kitchen/soup/MiniGame2Controller.h"
+#include "game/minigames/kitchen/soup/sliced_Fruit.h"
 #include "tests/support/GameTest.h"
 
 namespace {
 
 using enum KitchenController::Stages;
 
-class ApplePieTest : public GameTest {
+class KitchenGamesTest : public GameTest {
  protected:
   void Begin(const std::string& scene, bool easy) {
     StartAt(scene, [easy] { Store::Set("LVLMode", easy ? 1 : 0); });
@@ -39,7 +41,7 @@ class ApplePieTest : public GameTest {
   std::mt19937 chance{1};
 };
 
-TEST_F(ApplePieTest, AnAppleTappedInFlightIsCountedOnce) {
+TEST_F(KitchenGamesTest, AnAppleTappedInFlightIsCountedOnce) {
   Begin("mini_game4", true);
   ASSERT_TRUE(WaitFor("Apple1"));
   for (int tap = 0; tap < 4; ++tap) Tap(On("Apple1"));
@@ -49,7 +51,7 @@ TEST_F(ApplePieTest, AnAppleTappedInFlightIsCountedOnce) {
   EXPECT_EQ(Stage(), stage_1);
 }
 
-TEST_F(ApplePieTest, InHardModeTapsDoNothingAndAnAppleLetGoOfGoesBack) {
+TEST_F(KitchenGamesTest, InHardModeTapsDoNothingAndAnAppleLetGoOfGoesBack) {
   Begin("mini_game4", false);
   ASSERT_TRUE(WaitFor("Apple1"));
   const Vec2 home = On("Apple1");
@@ -66,7 +68,7 @@ TEST_F(ApplePieTest, InHardModeTapsDoNothingAndAnAppleLetGoOfGoesBack) {
   EXPECT_FALSE(HammerUntil([&] { return Heard("pie_roll") > 0; }, 300));
 }
 
-TEST_F(ApplePieTest, AFallingCurlCountsOnceAndLatePeelIsNoSlicedApple) {
+TEST_F(KitchenGamesTest, AFallingCurlCountsOnceAndLatePeelIsNoSlicedApple) {
   Begin("mini_game4", true);
   Find("Apple2")->SetActive(false);
   Find("Peeled2")->SetActive(true);
@@ -84,13 +86,13 @@ TEST_F(ApplePieTest, AFallingCurlCountsOnceAndLatePeelIsNoSlicedApple) {
   EXPECT_EQ(Stage(), stage_6);
 }
 
-TEST_F(ApplePieTest, AChildWhoTapsFastAndEverywhereBakesThePie) {
+TEST_F(KitchenGamesTest, AChildWhoTapsFastAndEverywhereBakesThePie) {
   Begin("mini_game4", true);
   ASSERT_TRUE(HammerUntil([&] { return visited.back() == "mini_game4_2"; }, 20000));
   EXPECT_TRUE(HammerUntil([&] { return visited.back() == "Scene4F"; }, 8000));
 }
 
-TEST_F(ApplePieTest, LeavingHalfWayAndComingBackStartsClean) {
+TEST_F(KitchenGamesTest, LeavingHalfWayAndComingBackStartsClean) {
   Begin("mini_game4", true);
   ASSERT_TRUE(HammerUntil([] { return Stage() == stage_7; }, 15000));
   SwitchTo(Scenes::mini_game4_2);
@@ -104,6 +106,62 @@ TEST_F(ApplePieTest, LeavingHalfWayAndComingBackStartsClean) {
   Tap(On("Apple1"));
   StepSeconds(10);
   EXPECT_EQ(Stage(), stage_1);
+}
+
+TEST_F(KitchenGamesTest, AChildWhoTapsAllTheTimeCooksTheSoup) {
+  Begin("mini_game2", false);
+  ASSERT_TRUE(StepUntil([] { return Find<PromptingStation>("Tap")->waiting(); }));
+  Press(On("Tap"));
+  StepSeconds(4);
+  Release();
+  EXPECT_TRUE(HammerUntil([] { return World::ActiveScene().name() == "Scene12"; }, 5000));
+}
+
+TEST_F(KitchenGamesTest, AStoveLitJustBeforeItsHintIsDueStillEndsItsStage) {
+  Begin("mini_game2", true);
+  MiniGame2Controller::instance()->Stage_3_0();
+  ASSERT_TRUE(StepUntil([] { return Find<PromptingStation>("Stove")->waiting(); }));
+  StepSeconds(5.3);
+  Tap(On("Stove"));
+  EXPECT_TRUE(StepUntil([] { return Stage() == stage_4; }, 15));
+  EXPECT_EQ(Heard("am-37"), 1);
+}
+
+TEST_F(KitchenGamesTest, MaryPutsAVegetableOnTheBoardOnlyIfItStaysEmpty) {
+  for (const bool tapped : {false, true}) {
+    Begin("mini_game2", true);
+    StepSeconds(1);
+    MiniGame2Controller::instance()->CancelCalls();
+    MiniGame2Controller::instance()->Stage_4_0();
+    ASSERT_TRUE(StepUntil([&] { return Heard("am-40") == 3; }));
+    if (tapped) Tap(On("Carrot"));
+    StepSeconds(15);
+    EXPECT_EQ(World::FindAll<sliced_Fruit>().size(), 1) << tapped;
+  }
+}
+
+TEST_F(KitchenGamesTest, TheBowlIsStirredWithItsSpoonUntilItsLastPicture) {
+  WriteContent("scenes/Bowl.yaml", R"(
+use: scenes/minigames/mini_game2
+objects:
+  MixingBowl:
+    at: [-0.4, -2.7, -1]
+    Collider: {box: [6, 2]}
+    BowlController: {spoon_stirring: Spoon, bowl_mix: Mix, bowl_mix_sprts: [dot, dot], bubble: Froth}
+    objects: {Mix: {sprite: dot, active: false}, Froth: {active: false}}
+  Spoon:
+    Collider: {box: 1}
+    SpoonStirring: {Spoon: Spoon/Head, bowl: MixingBowl, glow: Spoon/Head, bowlHalfWidth: 2, min_dist: 0.5}
+    objects: {Head: {sprite: dot}}
+  Start: {Animator: {default: go, states: {go: {enter: MixingBowl.StartMix}}}})");
+  Begin("Bowl", true);
+  MiniGame2Controller::instance()->CancelCalls();
+  Find("Spoon")->SetLocalPosition(Vec3(-0.4F, -2.7F, -2));
+  Press(On("Spoon"));
+  EXPECT_FALSE(Find("Froth")->active());
+  DragTo(On("Spoon") + Vec2(180, 0), 30);
+  EXPECT_TRUE(Find("Froth")->active());
+  EXPECT_EQ(Heard("am-38"), 1);
 }
 
 }  // namespace
