@@ -2,12 +2,20 @@
 
 #include <array>
 
+#include "engine/graphics/Texture.h"
+
 Rgba Premultiply(const Color& color) {
   const float alpha = std::clamp(color.a, 0.F, 1.F);
   const auto byte = [alpha](float part) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(part, 0.F, 1.F) * alpha * 255));
   };
   return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
+}
+
+TextureId Painter::TextureOf(const Sprite& sprite, const Affine& toWorld) const {
+  const Affine place = toPixels_ * toWorld;
+  const float pixelsPerUnit = std::max({glm::length(Vec2(place.x)), glm::length(Vec2(place.y)), 1.F});
+  return sprite.texture->PrepareShrunk(sprite.pixelsPerUnit / pixelsPerUnit);
 }
 
 void Painter::DrawQuad(const Affine& toWorld, const Rect& area, const Rect& uv, const Color& color,

@@ -26,6 +26,8 @@ class Painter {
   void SetVeil(const Veil& veil) { veil_ = veil; }
   const Veil& veil() const { return veil_; }
 
+  /// The sprite's texture, as detailed as it must be for the sprite to be drawn placed by `toWorld`.
+  TextureId TextureOf(const Sprite& sprite, const Affine& toWorld) const;
   /// Fills `area`, placed by `toWorld`, with the part `uv` of the state's texture.
   void DrawQuad(const Affine& toWorld, const Rect& area, const Rect& uv, const Color& color, const DrawState& state);
   /// Vertices that are in pixels already.

@@ -18,10 +18,7 @@ Rect SpriteRenderer::Bounds() const { return Placement().Bounds(sprite ? sprite-
 
 void SpriteRenderer::Draw(Painter& painter) {
   if (!sprite || color.a <= 0) return;
-  const Affine toPixels = painter.view() * object().toWorld();
-  const float pixelsPerUnit = std::max(glm::length(Vec2(toPixels.x)), glm::length(Vec2(toPixels.y)));
-  if (pixelsPerUnit == 0) return;
-  DrawState state{.texture = sprite->texture->PrepareShrunk(sprite->pixelsPerUnit / pixelsPerUnit)};
+  DrawState state{.texture = painter.TextureOf(*sprite, object().toWorld())};
   if (mask) {
     state.mask = mask->Prepare();
     state.maskArea = sprite->uv;

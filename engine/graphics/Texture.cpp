@@ -29,20 +29,10 @@ std::optional<Bitmap> Decode(const std::string& file) {
   return bitmap;
 }
 
-Bitmap Halved(Bitmap whole) {
-  if (whole.size.x < 2 || whole.size.y < 2) return whole;
-  Bitmap half(whole.size / 2);
-  for (int y = 0; y < half.size.y; ++y) {
-    const Rgba* upper = &whole.at(0, 2 * y);
-    const Rgba* lower = &whole.at(0, 2 * y + 1);
-    for (int x = 0; x < half.size.x; ++x, upper += 2, lower += 2) {
-      const auto mean = [&](std::uint8_t Rgba::*part) {
-        return static_cast<std::uint8_t>((upper[0].*part + upper[1].*part + lower[0].*part + lower[1].*part + 2) / 4);
-      };
-      half.at(x, y) = {mean(&Rgba::r), mean(&Rgba::g), mean(&Rgba::b), mean(&Rgba::a)};
-    }
-  }
-  return half;
+Bitmap ReadPage(const std::string& file) {
+  if (std::optional<Bitmap> bitmap = Decode(Content::Read(file).value_or(""))) return std::move(*bitmap);
+  Log::Missing("picture {} (absent or damaged)", file);
+  return Bitmap(Pixels(1));
 }
 
 }  // namespace
@@ -58,33 +48,26 @@ void Texture::Release(TextureId& id) {
 void FileTexture::ReleaseAll() {
   for (FileTexture* texture : std::exchange(Service<UploadedFiles>().textures, {})) {
     texture->Release(texture->id_);
-    texture->Release(texture->smallId_);
+    texture->Release(texture->halfId_);
   }
 }
 
-Bitmap FileTexture::Read() const {
-  if (std::optional<Bitmap> bitmap = Decode(Content::Read(path_).value_or(""))) return std::move(*bitmap);
-  Log::Missing("picture {} (absent or damaged)", path_);
-  return Bitmap(Pixels(1));
-}
+Bitmap FileTexture::Read() const { return ReadPage(path_ + ".webp"); }
 
-TextureId FileTexture::Upload(const Bitmap& bitmap) {
+TextureId FileTexture::Upload(const Bitmap& bitmap, bool mipmaps) {
   Service<UploadedFiles>().textures.push_back(this);
-  return device_.CreateTexture(bitmap, true);
+  return device_.CreateTexture(bitmap, mipmaps);
 }
 
-TextureId FileTexture::Prepare() { return id_ != 0 ? id_ : id_ = Upload(Read()); }
+// The half page and its smaller levels are the full page's mipmaps.
+TextureId FileTexture::Prepare() { return id_ != 0 ? id_ : id_ = Upload(Read(), false); }
 
 TextureId FileTexture::PrepareShrunk(float shrinkage) {
-  // The gap between the two keeps a breathing puppet from asking for the whole page after all.
-  constexpr float kEnoughToHalve = 1.87F;
-  constexpr float kMostEnlargement = 1.2F;
-  if (id_ != 0) return id_;
-  if (smallId_ != 0) return shrinkage * kMostEnlargement >= smallShrinkage_ ? smallId_ : Prepare();
-  if (shrinkage < kEnoughToHalve) return Prepare();
-  const bool twice = shrinkage >= 2 * kEnoughToHalve;
-  smallShrinkage_ = twice ? 4 : 2;
-  return smallId_ = Upload(twice ? Halved(Halved(Read())) : Halved(Read()));
+  // Near the limit, whichever is there already will do: a puppet that breathes must not load both.
+  constexpr float kLimit = 1.87F, kLeeway = 0.3F;
+  const float limit = kLimit + (id_ != 0 ? kLeeway : 0) - (halfId_ != 0 ? kLeeway : 0);
+  if (shrinkage < limit) return Prepare();
+  return halfId_ != 0 ? halfId_ : halfId_ = Upload(ReadPage(path_ + ".half.webp"), true);
 }
 
 TextureId BitmapTexture::Prepare() {

@@ -25,11 +25,12 @@ class Texture {
   TextureId id_ = 0;
 };
 
-/// A page of a baked picture. As long as it is only drawn small, the device holds only a small copy.
+/// A page of a baked picture. It is baked at full and at half size, and each is loaded only if it is needed.
 class FileTexture : public Texture {
  public:
+  /// The path is without the extension.
   explicit FileTexture(std::string path) : path_(std::move(path)) {}
-  ~FileTexture() override { Release(smallId_); }
+  ~FileTexture() override { Release(halfId_); }
 
   /// Frees the device's copies of all baked pictures; those still in use come back when next drawn.
   static void ReleaseAll();
@@ -40,11 +41,10 @@ class FileTexture : public Texture {
   Bitmap Read() const;
 
  private:
-  TextureId Upload(const Bitmap& bitmap);
+  TextureId Upload(const Bitmap& bitmap, bool mipmaps);
 
   std::string path_;
-  TextureId smallId_ = 0;
-  float smallShrinkage_ = 1;
+  TextureId halfId_ = 0;
 };
 
 /// Pixels that were made at run time and never change.

@@ -31,7 +31,12 @@ void Image::OnCreate() {
 
 void Image::Draw(Painter& painter) {
   if (color.a <= 0 || fill_ <= 0) return;
-  const DrawState state{.texture = sprite ? sprite->texture->Prepare() : 0};
+  DrawState state;
+  if (sprite) {
+    // Sliced, it has its own size wherever there is detail.
+    const Vec2 scale = (border != Vec2(0) ? OwnSize(*sprite) : DrawnArea().size()) / sprite->bounds.size();
+    state.texture = painter.TextureOf(*sprite, object().toWorld() * Affine{.x = {scale.x, 0, 0}, .y = {0, scale.y, 0}});
+  }
   if (fillFrom == FillFrom::Clockwise && fill_ < 1) {
     DrawSweep(painter, DrawnArea(), state);
   } else {

@@ -47,4 +47,5 @@ class AudioController : public AudioControllerBase {
     is_music ? SetMusicVolume(volume) : SetSoundsVolume(volume);
   }
   static float GetGroupVolume(StreamGroup group) { return GetGroup(group).Volume(); }
+  static float GetStreamVolume(StreamGroup group) { return GetGroupVolume(group); }
 };

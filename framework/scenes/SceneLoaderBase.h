@@ -42,6 +42,7 @@ class SceneLoaderBase {
   static bool IsLoadingLevel() { return GetTransitionHandler() != nullptr; }
   static Handler GetTransitionHandler();
   static std::string GetCurrentSceneName();
+  static std::string GetStringCurrentScene() { return GetCurrentSceneName(); }
   /// The current scene when no transition runs.
   static std::string GetTargetSceneName();
   static void SetTargetScene(const std::string& scene);
@@ -51,6 +52,8 @@ class SceneLoaderBase {
   static const std::string& GetPreviousSceneName();
   /// Ignores case; the start-up scene also answers to "None".
   static bool IsSceneActive(const std::string& scene_name);
+  /// Transitions keep no scene loaded in the background.
+  static bool IsSceneLoaded(const std::string& /*scene_name*/) { return false; }
   static const std::string& first_scene();
   static float transition_duration();
 

@@ -6,7 +6,7 @@
 #include "engine/scene/World.h"
 #include "framework/scenes/SceneLoaderBase.h"
 
-bool SceneOfferBase::IsEmpty() { return ScenesList().empty() || IsInvalidOfferScene(OfferScene()); }
+bool SceneOfferBase::IsEmpty() { return IsInvalidScenesList(ScenesList()) || IsInvalidOfferScene(OfferScene()); }
 
 bool SceneOfferBase::IsInvalidOfferScene(const std::string& scene_name) const {
   if (scene_name.empty() || scene_name == SceneLoaderBase::none_scene) return true;

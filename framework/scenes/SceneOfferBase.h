@@ -18,6 +18,7 @@ class SceneOfferBase : public ISceneOffer {
   virtual float Interval(const std::string& /*current_scene*/) { return default_interval; }
   bool IsDelayShowPassed(const std::string& current_scene);
   bool IsInvalidOfferScene(const std::string& scene_name) const;
+  static bool IsInvalidScenesList(const SceneSet& scenes_list) { return scenes_list.empty(); }
 
   /// To be called when its content has ended: the game goes on to where it was heading.
   virtual void OnComplete();

@@ -9,8 +9,8 @@
 
 namespace {
 
-/// The baked pages are padded for this many halvings; below that, neighbours would bleed into each other.
-constexpr int kLastMipLevel = 3;
+/// The baked half pages are padded for this many more halvings; below that, neighbours would bleed into each other.
+constexpr int kLastMipLevel = 2;
 
 constexpr const char* kVertexShader = R"(#version 300 es
 uniform vec2 frameSize;

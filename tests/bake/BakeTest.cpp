@@ -177,7 +177,7 @@ TEST_F(BakeTest, MistakesAreReportedWithTheirLineAndSpareOtherPictures) {
     Write("bad", svg);
     EXPECT_THAT(Bake().errors, ElementsAre(testing::HasSubstr(error)));
   }
-  EXPECT_THAT(BakedFiles(), ElementsAre("good.0.webp", "good.picture"));
+  EXPECT_THAT(BakedFiles(), ElementsAre("good.0.half.webp", "good.0.webp", "good.picture"));
 }
 
 TEST_F(BakeTest, OnlyChangesAreBakedAndNothingStaleIsLeft) {
@@ -191,7 +191,7 @@ TEST_F(BakeTest, OnlyChangesAreBakedAndNothingStaleIsLeft) {
   Write("a", Svg(dot));
   std::filesystem::remove(folder_ / "source/b.svg");
   EXPECT_EQ(Bake().baked, 1);
-  EXPECT_THAT(BakedFiles(), ElementsAre("a.0.webp", "a.picture", "c.0.webp", "c.picture"));
+  EXPECT_THAT(BakedFiles(), ElementsAre("a.0.half.webp", "a.0.webp", "a.picture", "c.0.half.webp", "c.0.webp", "c.picture"));
 }
 
 }  // namespace

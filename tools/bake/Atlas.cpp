@@ -95,6 +95,21 @@ Atlas Atlas::Pack(const std::vector<Cutout>& cutouts) {
   return atlas;
 }
 
+Image Halved(const Image& page) {
+  Image half(page.width / 2, page.height / 2);
+  for (int y = 0; y < half.height; ++y) {
+    const std::uint32_t* upper = page.row(2 * y);
+    const std::uint32_t* lower = page.row(2 * y + 1);
+    for (int x = 0; x < half.width; ++x, upper += 2, lower += 2) {
+      for (const int shift : {0, 8, 16, 24}) {
+        const auto part = [shift](std::uint32_t pixel) { return pixel >> shift & 255; };
+        half.row(y)[x] |= (part(upper[0]) + part(upper[1]) + part(lower[0]) + part(lower[1]) + 2) / 4 << shift;
+      }
+    }
+  }
+  return half;
+}
+
 std::string EncodePage(Image page) {
   std::ranges::transform(page.pixels, page.pixels.begin(), WithStraightAlpha);
   WebPConfig config;

@@ -22,6 +22,9 @@ struct Atlas {
   std::vector<std::optional<Place>> places;
 };
 
+/// Each pixel is the mean of four.
+Image Halved(const Image& page);
+
 /// As a lossless WebP file.
 std::string EncodePage(Image page);
 

@@ -17,7 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise it whenever the same SVG would bake differently.
-constexpr int kRecipe = 1;
+constexpr int kRecipe = 2;
+/// Each page also comes at half its size, which is all that a picture drawn small has to load.
+constexpr std::string_view kHalf = ".half";
 constexpr double kSvgUnitsPerWorldUnit = 100;
 
 std::string ReadFile(const fs::path& path) {
@@ -44,13 +46,13 @@ std::vector<fs::path> FilesBeneath(const fs::path& folder, std::string_view exte
   return files;
 }
 
-fs::path PagePath(fs::path picture, std::size_t page) {
-  return picture.replace_extension(fmt::format("{}.webp", page));
+fs::path PagePath(fs::path picture, std::size_t page, std::string_view variant = "") {
+  return picture.replace_extension(fmt::format("{}{}.webp", page, variant));
 }
 
 void RemoveBaked(const fs::path& picture) {
   fs::remove(picture);
-  for (std::size_t page = 0; fs::remove(PagePath(picture, page));) ++page;
+  for (std::size_t page = 0; fs::remove(PagePath(picture, page)); ++page) fs::remove(PagePath(picture, page, kHalf));
 }
 
 /// In world units, whose y points up.
@@ -93,6 +95,7 @@ bool BakePicture(const fs::path& source, const fs::path& picture) {
   const std::string description = Describe(drawing, cutouts, atlas);
   fs::create_directories(picture.parent_path());
   for (std::size_t page = 0; page < atlas.pages.size(); ++page) {
+    WriteFile(PagePath(picture, page, kHalf), EncodePage(Halved(atlas.pages[page])));
     WriteFile(PagePath(picture, page), EncodePage(std::move(atlas.pages[page])));
   }
   WriteFile(picture, stamp + description);
