@@ -159,6 +159,7 @@ void ParticleEmitter::Draw(Painter& painter) {
     const Color& own = particle.color;
     const Color tint{own.r * color.r, own.g * color.g, own.b * color.b, own.a * color.a * OpacityOf(particle)};
     const Affine toWorld = space * place;
-    painter.DrawQuad(toWorld, Rect::Around({}, shape), sprite.uv, tint, {.texture = painter.TextureOf(sprite, toWorld)});
+    painter.DrawQuad(toWorld, Rect::Around({}, shape), sprite.uv, tint,
+                     {.texture = painter.TextureOf(sprite, toWorld)});
   }
 }

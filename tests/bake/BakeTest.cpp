@@ -191,7 +191,8 @@ TEST_F(BakeTest, OnlyChangesAreBakedAndNothingStaleIsLeft) {
   Write("a", Svg(dot));
   std::filesystem::remove(folder_ / "source/b.svg");
   EXPECT_EQ(Bake().baked, 1);
-  EXPECT_THAT(BakedFiles(), ElementsAre("a.0.half.webp", "a.0.webp", "a.picture", "c.0.half.webp", "c.0.webp", "c.picture"));
+  EXPECT_THAT(BakedFiles(),
+              ElementsAre("a.0.half.webp", "a.0.webp", "a.picture", "c.0.half.webp", "c.0.webp", "c.picture"));
 }
 
 }  // namespace

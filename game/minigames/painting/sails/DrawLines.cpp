@@ -23,11 +23,12 @@ void DrawLines::Describe(Schema<DrawLines>& schema) {
 void DrawLines::OnStart() {
   _collider = object().Get<Collider>();
   spriteRend = object().Get<SpriteRenderer>();
-  m_Texture = PixelTexture::Of(*spriteRend);
-  _maxPixels = static_cast<int>(std::ssize(m_Texture->pixels()) - std::ranges::count(m_Texture->pixels(), kProtected));
 }
 
 void DrawLines::Activate() {
+  // Only now: the copy takes a while, and most sails are never painted.
+  m_Texture = PixelTexture::Of(*spriteRend);
+  _maxPixels = static_cast<int>(std::ssize(m_Texture->pixels()) - std::ranges::count(m_Texture->pixels(), kProtected));
   Gestures::Listen(GestureKind::Hold, this, &DrawLines::OnTouchDown);
   Gestures::Listen(GestureKind::End, this, &DrawLines::OnTouchUp);
 }
