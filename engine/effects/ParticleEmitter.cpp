@@ -158,8 +158,6 @@ void ParticleEmitter::Draw(Painter& painter) {
     const Affine place{.x = {axis, 0}, .y = {-axis.y, axis.x, 0}, .origin = {particle.position, 0}};
     const Color& own = particle.color;
     const Color tint{own.r * color.r, own.g * color.g, own.b * color.b, own.a * color.a * OpacityOf(particle)};
-    const Affine toWorld = space * place;
-    painter.DrawQuad(toWorld, Rect::Around({}, shape), sprite.uv, tint,
-                     {.texture = painter.TextureOf(sprite, toWorld)});
+    painter.DrawQuad(space * place, Rect::Around({}, shape), sprite.uv, tint, {sprite.texture.get()});
   }
 }

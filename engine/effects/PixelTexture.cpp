@@ -4,6 +4,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/graphics/FileTexture.h"
 #include "engine/graphics/SpriteRenderer.h"
 
 namespace {

@@ -50,7 +50,7 @@ void DrawSegment(Painter& painter, Vec2 from, Vec2 to, float radius, Rgba fromCo
     const Station &a = stations[index - 1], &b = stations[index];
     painter.DrawTriangles(
         std::array{vertex(a, -1), vertex(b, -1), vertex(b, 1), vertex(a, -1), vertex(b, 1), vertex(a, 1)},
-        {.texture = Service<Nib>().Prepare()});
+        &Service<Nib>());
   }
 }
 

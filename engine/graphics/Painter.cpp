@@ -1,8 +1,23 @@
 #include "engine/graphics/Painter.h"
 
 #include <array>
+#include <limits>
 
 #include "engine/graphics/Texture.h"
+#include "engine/graphics/Trimmer.h"
+
+namespace {
+
+/// Judged by the first triangle.
+Vec2 TextureSpan(std::span<const Vertex> vertices) {
+  const Vertex &a = vertices[0], &b = vertices[1], &c = vertices[2];
+  const Vec2 toB = b.position - a.position, toC = c.position - a.position, uvB = b.uv - a.uv, uvC = c.uv - a.uv;
+  const float area = std::abs(uvB.x * uvC.y - uvB.y * uvC.x);
+  if (area == 0) return Vec2(std::numeric_limits<float>::max());
+  return Vec2(glm::length(toB * uvC.y - toC * uvB.y), glm::length(toC * uvB.x - toB * uvC.x)) / area;
+}
+
+}  // namespace
 
 Rgba Premultiply(const Color& color) {
   const float alpha = std::clamp(color.a, 0.F, 1.F);
@@ -12,40 +27,78 @@ Rgba Premultiply(const Color& color) {
   return {byte(color.r), byte(color.g), byte(color.b), byte(1)};
 }
 
-TextureId Painter::TextureOf(const Sprite& sprite, const Affine& toWorld) const {
-  const Affine place = toPixels_ * toWorld;
-  const float pixelsPerUnit = std::max({glm::length(Vec2(place.x)), glm::length(Vec2(place.y)), 1.F});
-  return sprite.texture->PrepareShrunk(sprite.pixelsPerUnit / pixelsPerUnit);
-}
-
-void Painter::DrawQuad(const Affine& toWorld, const Rect& area, const Rect& uv, const Color& color,
-                       const DrawState& state) {
+void Painter::DrawQuad(const Affine& toWorld, const Rect& area, const Rect& uv, const Color& color, Fill fill) {
   const Affine place = toPixels_ * toWorld;
   const Rgba tint = Premultiply(color);
   const Vertex bottomLeft{place.Point(area.min), {uv.min.x, uv.max.y}, tint};
   const Vertex bottomRight{place.Point(Vec2(area.max.x, area.min.y)), uv.max, tint};
   const Vertex topRight{place.Point(area.max), {uv.max.x, uv.min.y}, tint};
   const Vertex topLeft{place.Point(Vec2(area.min.x, area.max.y)), uv.min, tint};
-  DrawTriangles(std::array{bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft}, state);
+  if (bottomLeft.position == topRight.position) return;
+  Shape& shape = Add(std::array{bottomLeft, bottomRight, topRight, bottomLeft, topRight, topLeft}, fill, veil_);
+  shape.quad = true;
+  if (fill.mask != nullptr) shape.state.maskArea = uv;
 }
 
-void Painter::DrawTriangles(std::span<const Vertex> vertices, const DrawState& state) {
+void Painter::DrawTriangles(std::span<const Vertex> vertices, Texture* texture, const std::optional<Rect>& clip) {
   Veil veil = veil_;
-  if (state.clip) veil.ClipTo(*state.clip);
-  DrawState veiled = state;
-  veiled.clip = veil.clip;
-  if (veiled != state_) Flush();
-  state_ = veiled;
+  if (clip) veil.ClipTo(*clip);
+  if (!vertices.empty()) Add(vertices, {texture}, veil);
+}
 
-  const auto first = batch_.insert(batch_.end(), vertices.begin(), vertices.end());
-  if (veil.alpha >= 1) return;
+Painter::Shape& Painter::Add(std::span<const Vertex> vertices, Fill fill, Veil veil) {
+  shapes_.push_back({fill, {.clip = veil.clip}, TextureSpan(vertices), false, vertices_.size(), vertices.size()});
+  const auto first = vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
+  if (veil.alpha >= 1) return shapes_.back();
   const auto fade = [&](std::uint8_t part) { return static_cast<std::uint8_t>(std::lround(part * veil.alpha)); };
-  for (Vertex& vertex : std::span(first, batch_.end())) {
+  for (Vertex& vertex : std::span(first, vertices_.end())) {
     vertex.color = {fade(vertex.color.r), fade(vertex.color.g), fade(vertex.color.b), fade(vertex.color.a)};
+  }
+  return shapes_.back();
+}
+
+void Painter::Finish(Pixels frameSize) {
+  PrepareTextures();
+  TrimQuads(frameSize);
+  SendBatches();
+  shapes_.clear();
+  vertices_.clear();
+}
+
+void Painter::PrepareTextures() {
+  for (const Shape& shape : shapes_) {
+    if (shape.fill.texture != nullptr) shape.fill.texture->Want(shape.span);
+  }
+  for (Shape& shape : shapes_) {
+    if (shape.fill.texture != nullptr) shape.state.texture = shape.fill.texture->PrepareFor(shape.span);
+    if (shape.fill.mask != nullptr) shape.state.mask = shape.fill.mask->Prepare();
   }
 }
 
-void Painter::Flush() {
-  if (!batch_.empty()) device_.DrawTriangles(batch_, state_);
-  batch_.clear();
+void Painter::TrimQuads(Pixels frameSize) {
+  Trimmer trimmer(frameSize);
+  for (std::size_t index = shapes_.size(); index-- > 0;) {
+    Shape& shape = shapes_[index];
+    if (!shape.quad) continue;
+    const Vertex* corners = &vertices_[shape.first];
+    const Trimmer::Quad quad{.corners = {corners[0], corners[1], corners[2], corners[5]},
+                             .texture = shape.fill.texture,
+                             .mayHide = corners[0].color.a == 255 && shape.state.mask == 0 && !shape.state.clip};
+    const std::size_t end = vertices_.size();
+    if (!trimmer.Trim(quad, vertices_)) continue;
+    shape.first = end;
+    shape.count = vertices_.size() - end;
+  }
+}
+
+void Painter::SendBatches() {
+  for (auto shape = shapes_.begin(); shape != shapes_.end();) {
+    const DrawState& state = shape->state;
+    batch_.clear();
+    for (; shape != shapes_.end() && shape->state == state; ++shape) {
+      const auto vertices = std::span(vertices_).subspan(shape->first, shape->count);
+      batch_.insert(batch_.end(), vertices.begin(), vertices.end());
+    }
+    if (!batch_.empty()) device_.DrawTriangles(batch_, state);
+  }
 }

@@ -7,7 +7,8 @@
 
 Rgba Premultiply(const Color& color);
 
-/// Gathers triangles, and hands them to the device in as few batches as their order allows.
+/// Gathers a frame's shapes, and hands what shows of them to the device in as few batches as their order allows.
+/// Their textures must last until then.
 class Painter {
  public:
   /// What fades and cuts off all that is drawn.
@@ -18,6 +19,11 @@ class Painter {
     void ClipTo(const Rect& pixels) { clip = clip ? clip->Within(pixels) : pixels; }
   };
 
+  struct Fill {
+    Texture* texture = nullptr;  ///< None is plain white.
+    Texture* mask = nullptr;     ///< Stretched over the quad; its alpha multiplies what is drawn.
+  };
+
   explicit Painter(GraphicsDevice& device) : device_(device) {}
 
   /// Sets how the points of all that follows become pixels.
@@ -26,18 +32,29 @@ class Painter {
   void SetVeil(const Veil& veil) { veil_ = veil; }
   const Veil& veil() const { return veil_; }
 
-  /// The sprite's texture, as detailed as it must be for the sprite to be drawn placed by `toWorld`.
-  TextureId TextureOf(const Sprite& sprite, const Affine& toWorld) const;
-  /// Fills `area`, placed by `toWorld`, with the part `uv` of the state's texture.
-  void DrawQuad(const Affine& toWorld, const Rect& area, const Rect& uv, const Color& color, const DrawState& state);
+  /// Fills `area`, placed by `toWorld`, with the part `uv` of the texture.
+  void DrawQuad(const Affine& toWorld, const Rect& area, const Rect& uv, const Color& color, Fill fill);
   /// Vertices that are in pixels already.
-  void DrawTriangles(std::span<const Vertex> vertices, const DrawState& state);
-  void Flush();
+  void DrawTriangles(std::span<const Vertex> vertices, Texture* texture, const std::optional<Rect>& clip = {});
+  void Finish(Pixels frameSize);
 
  private:
+  struct Shape {
+    Fill fill;
+    DrawState state;
+    Vec2 span;  ///< The pixels that the texture's whole width and height would take.
+    bool quad;
+    std::size_t first, count;  ///< In `vertices_`.
+  };
+
+  Shape& Add(std::span<const Vertex> vertices, Fill fill, Veil veil);
+  void PrepareTextures();
+  void TrimQuads(Pixels frameSize);
+  void SendBatches();
+
   GraphicsDevice& device_;
   Affine toPixels_;
   Veil veil_;
-  DrawState state_;
-  std::vector<Vertex> batch_;
+  std::vector<Shape> shapes_;
+  std::vector<Vertex> vertices_, batch_;
 };

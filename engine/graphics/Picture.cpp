@@ -5,7 +5,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/Service.h"
-#include "engine/graphics/Texture.h"
+#include "engine/graphics/FileTexture.h"
 #include "engine/resources/Content.h"
 
 namespace {
@@ -31,7 +31,7 @@ SpriteRef ReadSprite(const Data& piece, std::string name, const std::vector<Page
 Picture ReadPicture(const std::string& name, const Data& index) {
   std::vector<Page> pages;
   for (const Vec2& size : ReadAs<std::vector<Vec2>>(index["pages"])) {
-    pages.push_back({std::make_shared<FileTexture>(fmt::format("{}.{}", name, pages.size())), size});
+    pages.push_back({std::make_shared<FileTexture>(fmt::format("{}.{}", name, pages.size()), Pixels(size)), size});
   }
   Picture picture;
   const Data pieces = index["pieces"];

@@ -20,7 +20,7 @@ void Renderer::DrawFrame(Pixels size, bool offScreen) {
   device_.BeginFrame(size, cameras_.empty() ? Color::Black() : cameras_.front()->background, offScreen);
   for (const Camera* camera : cameras_) DrawView(*camera, size);
   DrawOverlays(size);
-  painter_.Flush();
+  painter_.Finish(size);
 }
 
 void Renderer::GatherCameras() {

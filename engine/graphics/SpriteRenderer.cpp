@@ -1,7 +1,6 @@
 #include "engine/graphics/SpriteRenderer.h"
 
 #include "engine/graphics/Painter.h"
-#include "engine/graphics/Texture.h"
 
 REGISTER_COMPONENT(SpriteRenderer);
 
@@ -18,10 +17,5 @@ Rect SpriteRenderer::Bounds() const { return Placement().Bounds(sprite ? sprite-
 
 void SpriteRenderer::Draw(Painter& painter) {
   if (!sprite || color.a <= 0) return;
-  DrawState state{.texture = painter.TextureOf(*sprite, object().toWorld())};
-  if (mask) {
-    state.mask = mask->Prepare();
-    state.maskArea = sprite->uv;
-  }
-  painter.DrawQuad(Placement(), sprite->bounds, sprite->uv, color, state);
+  painter.DrawQuad(Placement(), sprite->bounds, sprite->uv, color, {sprite->texture.get(), mask.get()});
 }

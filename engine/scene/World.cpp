@@ -4,7 +4,7 @@
 #include <deque>
 
 #include "engine/core/Service.h"
-#include "engine/graphics/Texture.h"
+#include "engine/graphics/FileTexture.h"
 #include "engine/resources/Content.h"
 #include "engine/scene/Builder.h"
 #include "engine/scene/Reaper.h"

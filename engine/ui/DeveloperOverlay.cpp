@@ -76,7 +76,7 @@ void BeginGuiFrame() {
   ImGui::NewFrame();
 }
 
-void DrawCommand(Painter& painter, const ImDrawList& list, const ImDrawCmd& command, TextureId atlas) {
+void DrawCommand(Painter& painter, const ImDrawList& list, const ImDrawCmd& command, Texture& atlas) {
   std::vector<Vertex> vertices;
   vertices.reserve(command.ElemCount);
   for (const ImDrawIdx index : std::span(list.IdxBuffer.Data + command.IdxOffset, command.ElemCount)) {
@@ -87,7 +87,7 @@ void DrawCommand(Painter& painter, const ImDrawList& list, const ImDrawCmd& comm
                         Premultiply({color.x, color.y, color.z, color.w})});
   }
   const ImVec4& clip = command.ClipRect;
-  painter.DrawTriangles(vertices, {atlas, painter.view().Bounds({Flipped(clip.x, clip.w), Flipped(clip.z, clip.y)})});
+  painter.DrawTriangles(vertices, &atlas, painter.view().Bounds({Flipped(clip.x, clip.w), Flipped(clip.z, clip.y)}));
 }
 
 void WriteRun(std::span<const Letter> run) {
@@ -145,8 +145,7 @@ void DeveloperOverlay::DrawAll(Painter& painter) {
   Overlays& overlays = Service<Overlays>();
   if (!overlays.shown) return;
   const ImDrawData& frame = *ImGui::GetDrawData();
-  const TextureId atlas = overlays.gui->atlas().Prepare();
   for (const ImDrawList* list : std::span(frame.CmdLists, frame.CmdListsCount)) {
-    for (const ImDrawCmd& command : list->CmdBuffer) DrawCommand(painter, *list, command, atlas);
+    for (const ImDrawCmd& command : list->CmdBuffer) DrawCommand(painter, *list, command, overlays.gui->atlas());
   }
 }

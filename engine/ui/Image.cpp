@@ -31,16 +31,11 @@ void Image::OnCreate() {
 
 void Image::Draw(Painter& painter) {
   if (color.a <= 0 || fill_ <= 0) return;
-  DrawState state;
-  if (sprite) {
-    // Sliced, it has its own size wherever there is detail.
-    const Vec2 scale = (border != Vec2(0) ? OwnSize(*sprite) : DrawnArea().size()) / sprite->bounds.size();
-    state.texture = painter.TextureOf(*sprite, object().toWorld() * Affine{.x = {scale.x, 0, 0}, .y = {0, scale.y, 0}});
-  }
+  Texture* texture = sprite ? sprite->texture.get() : nullptr;
   if (fillFrom == FillFrom::Clockwise && fill_ < 1) {
-    DrawSweep(painter, DrawnArea(), state);
+    DrawSweep(painter, DrawnArea(), texture);
   } else {
-    DrawSlices(painter, DrawnArea(), state);
+    DrawSlices(painter, DrawnArea(), texture);
   }
 }
 
@@ -64,7 +59,7 @@ Vec2 Image::Uv(Vec2 share) const {
   return sprite ? sprite->uv.min + sprite->uv.size() * Vec2(share.x, 1 - share.y) : Vec2();
 }
 
-void Image::DrawSlices(Painter& painter, const Rect& area, const DrawState& state) const {
+void Image::DrawSlices(Painter& painter, const Rect& area, Texture* texture) const {
   // Corners shrink, keeping their shape, in a rectangle that is too small for them.
   const Vec2 room = area.size() / glm::max(2.F * border, Vec2(1e-3F));
   const Vec2 corner = border * std::min({room.x, room.y, 1.F});
@@ -84,11 +79,11 @@ void Image::DrawSlices(Painter& painter, const Rect& area, const DrawState& stat
       return Uv(source.min + source.size() * (Vec2(x, y) - place.min) / place.size());
     };
     painter.DrawQuad(object().toWorld(), shown, {uv(shown.min.x, shown.max.y), uv(shown.max.x, shown.min.y)}, color,
-                     state);
+                     {texture});
   }
 }
 
-void Image::DrawSweep(Painter& painter, const Rect& area, const DrawState& state) const {
+void Image::DrawSweep(Painter& painter, const Rect& area, Texture* texture) const {
   const Affine place = painter.view() * object().toWorld();
   const auto vertex = [&](Vec2 share) {
     return Vertex{place.Point(area.min + area.size() * share), Uv(share), Premultiply(color)};
@@ -100,6 +95,6 @@ void Image::DrawSweep(Painter& painter, const Rect& area, const DrawState& state
   // Each eighth of a turn ends at a corner or in the middle of a side, so it is one triangle.
   for (int eighth = 0; static_cast<float>(eighth) < fill_ * 8; ++eighth) {
     const auto from = static_cast<float>(eighth);
-    painter.DrawTriangles(std::array{vertex(Vec2(0.5F)), onRim(from), onRim(std::min(from + 1, fill_ * 8))}, state);
+    painter.DrawTriangles(std::array{vertex(Vec2(0.5F)), onRim(from), onRim(std::min(from + 1, fill_ * 8))}, texture);
   }
 }

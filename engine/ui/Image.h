@@ -31,8 +31,8 @@ class Image : public UiGraphic {
   Rect FilledPart(Rect area) const;
   /// `share` counts from the sprite's bottom left corner.
   Vec2 Uv(Vec2 share) const;
-  void DrawSlices(Painter& painter, const Rect& area, const DrawState& state) const;
-  void DrawSweep(Painter& painter, const Rect& area, const DrawState& state) const;
+  void DrawSlices(Painter& painter, const Rect& area, Texture* texture) const;
+  void DrawSweep(Painter& painter, const Rect& area, Texture* texture) const;
 
   float fill_ = 1;
 };

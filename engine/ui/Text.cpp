@@ -134,7 +134,7 @@ void Text::Draw(Painter& painter) {
   const Rect room = area();
   const Affine place = object().toWorld() * Affine{.origin = {room.min + room.size() * align.min, 0}};
   const auto paint = [&](const Strip& strip, const Color& tint) {
-    painter.DrawQuad(place, strip.place, {Vec2(0), Vec2(1)}, tint, {.texture = strip.texture->Prepare()});
+    painter.DrawQuad(place, strip.place, {Vec2(0), Vec2(1)}, tint, {strip.texture.get()});
   };
   const auto faded = [&](const Color& tint) { return tint.WithAlpha(tint.a * color.a); };
   for (const Strip& strip : drawn.outlines) paint(strip, faded(outlineColor));

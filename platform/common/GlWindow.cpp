@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 #include <fmt/core.h>
+#include <malloc.h>
 
 namespace {
 
@@ -25,9 +26,19 @@ const char* VideoDrivers(GlWindow::Mode mode) {
   return SDL_getenv("WAYLAND_DISPLAY") != nullptr ? "x11,wayland" : "x11,kmsdrm";
 }
 
+/// Pixels come and go in large blocks, on many threads. One heap that keeps its blocks lets each picture take the place
+/// of an earlier one, which is quicker than fresh memory and smaller than a heap for every thread.
+void ShareOneHeap() {
+  constexpr int kMegabyte = 1024 * 1024;
+  mallopt(M_ARENA_MAX, 1);
+  mallopt(M_MMAP_THRESHOLD, 30 * kMegabyte);
+  mallopt(M_TRIM_THRESHOLD, 60 * kMegabyte);
+}
+
 }  // namespace
 
 GlWindow::Video::Video(Mode mode) {
+  ShareOneHeap();  // Before the driver starts its threads.
   SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, VideoDrivers(mode), SDL_HINT_OVERRIDE);
   // With a display, SDL turns SIGTERM and SIGINT into the same event as closing the window.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, mode == Mode::NoDisplay ? "1" : "0");

@@ -50,7 +50,7 @@ struct Options {
   std::vector<Shot> shots;
   std::string sheet;
   std::string wav;
-  bool drawAll = false;
+  int drawEvery = 0;  ///< In frames; 0 draws only what is photographed.
 
   bool hasGoal() const { return !until.empty() || untilStored; }
 };

@@ -75,6 +75,8 @@ Outcome Run::Play() {
 bool Run::Start() {
   for (const Setting& setting : options_.settings) Store::Set(setting.key, setting.value);
   observer_.WatchStore();
+  // Starting OpenGL is no part of a scene's loading.
+  if (options_.drawEvery > 0) graphics_.BeginFrame(options_.size, Color::Black(), true);
   const Stopwatch stopwatch;
   if (!StartGame(engine_)) return false;
   timings_.AddStep(stopwatch.Milliseconds(), true);
@@ -99,7 +101,8 @@ void Run::Step() {
 
 void Run::Draw() {
   const bool photo = photographer_.WantsThisFrame();
-  if (!photo && !options_.drawAll) return;
+  const bool due = options_.drawEvery > 0 && Time::Frame() % options_.drawEvery == 0;
+  if (!photo && !due) return;
   const Stopwatch stopwatch;
   engine_.Draw();
   GlGraphics::Finish();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <vector>
 
 namespace playtest {
@@ -23,10 +24,15 @@ class Timings {
   /// slowest step since the last scene began is taken for it.
   void AddStep(double duration, bool sceneBegan) {
     steps_.push_back(static_cast<float>(duration));
-    if (sceneBegan) slowestLoad_ = std::max(slowestLoad_, slowestRecentStep_ + duration);
+    undrawnLoad_ = sceneBegan ? slowestRecentStep_ + duration : 0;
+    slowestLoad_ = std::max(slowestLoad_, undrawnLoad_);
     slowestRecentStep_ = sceneBegan ? 0 : std::max(slowestRecentStep_, duration);
   }
-  void AddDraw(double duration) { draws_.push_back(static_cast<float>(duration)); }
+  /// A scene's first frame decodes its pictures, so it counts as loading.
+  void AddDraw(double duration) {
+    if (undrawnLoad_ == 0) return draws_.push_back(static_cast<float>(duration));
+    slowestLoad_ = std::max(slowestLoad_, std::exchange(undrawnLoad_, 0) + duration);
+  }
 
   double StepP99() const { return P99(steps_); }
   double DrawP99() const { return P99(draws_); }
@@ -41,7 +47,7 @@ class Timings {
   }
 
   std::vector<float> steps_, draws_;
-  double slowestRecentStep_ = 0, slowestLoad_ = 0;
+  double slowestRecentStep_ = 0, undrawnLoad_ = 0, slowestLoad_ = 0;
 };
 
 }  // namespace playtest

@@ -1,0 +1,107 @@
+#include "engine/graphics/FileTexture.h"
+
+#include <deque>
+#include <future>
+
+#include <webp/decode.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Service.h"
+#include "engine/resources/Content.h"
+
+namespace {
+
+/// Bounds the memory that decoding takes, which is some eight bytes a pixel.
+constexpr int kMostPixelsDecoding = 4'000'000;
+
+std::optional<Bitmap> Decode(const std::string& file) {
+  const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.data());
+  WebPDecoderConfig config;
+  if (WebPInitDecoderConfig(&config) == 0 || WebPGetFeatures(bytes, file.size(), &config.input) != VP8_STATUS_OK) {
+    return std::nullopt;
+  }
+  Bitmap bitmap({config.input.width, config.input.height});
+  config.output.colorspace = MODE_rgbA;  // Premultiplied.
+  config.output.is_external_memory = 1;
+  config.output.u.RGBA = {.rgba = &bitmap.pixels.front().r,
+                          .stride = bitmap.size.x * static_cast<int>(sizeof(Rgba)),
+                          .size = bitmap.pixels.size() * sizeof(Rgba)};
+  if (WebPDecode(bytes, file.size(), &config) != VP8_STATUS_OK) return std::nullopt;
+  return bitmap;
+}
+
+std::string ReadFile(const std::string& path) { return Content::Read(path).value_or(""); }
+
+Bitmap OrClear(std::optional<Bitmap> bitmap, const std::string& path) {
+  if (bitmap) return std::move(*bitmap);
+  Log::Missing("picture {} (absent or damaged)", path);
+  return Bitmap(Pixels(1));
+}
+
+}  // namespace
+
+/// Baked pictures are kept for the whole run, so these never dangle.
+struct FileTexture::Copies {
+  std::vector<Copy*> wanted, uploaded;
+};
+
+FileTexture::FileTexture(const std::string& path, Pixels size)
+    : whole_{this, path + ".webp", size}, half_{this, path + ".half.webp", size / 2} {}
+
+FileTexture::~FileTexture() {
+  Release(whole_.id);
+  Release(half_.id);
+}
+
+void FileTexture::ReleaseAll() {
+  for (Copy* copy : std::exchange(Service<Copies>().uploaded, {})) copy->page->Release(copy->id);
+}
+
+void FileTexture::LoadWanted() {
+  std::vector<Copy*> copies = std::exchange(Service<Copies>().wanted, {});
+  // The largest go first, while the device still holds little.
+  std::ranges::stable_sort(copies, std::greater(), &Copy::area);
+  std::deque<std::future<std::optional<Bitmap>>> decoding;
+  auto next = copies.begin();
+  int pixels = 0;
+  for (Copy* copy : copies) {
+    for (; next != copies.end() && (decoding.empty() || pixels + (*next)->area() <= kMostPixelsDecoding); ++next) {
+      pixels += (*next)->area();
+      decoding.push_back(std::async(std::launch::async, Decode, ReadFile((*next)->path)));
+    }
+    copy->page->Upload(*copy, OrClear(decoding.front().get(), copy->path));
+    decoding.pop_front();
+    pixels -= copy->area();
+  }
+}
+
+void FileTexture::Upload(Copy& copy, const Bitmap& bitmap) {
+  Service<Copies>().uploaded.push_back(&copy);
+  // The half page and its smaller levels are the whole page's mipmaps.
+  copy.id = device_.CreateTexture(bitmap, &copy == &half_);
+  coverage_ = Coverage(bitmap);
+}
+
+FileTexture::Copy& FileTexture::CopyFor(Vec2 span) {
+  // Near the limit, whichever is there already will do: a puppet that breathes must not load both.
+  constexpr float kLimit = 1.87F, kLeeway = 0.3F;
+  const float limit = kLimit + (whole_.id != 0 ? kLeeway : 0) - (half_.id != 0 ? kLeeway : 0);
+  const Vec2 shrinkage = Vec2(whole_.size) / span;
+  return std::min(shrinkage.x, shrinkage.y) < limit ? whole_ : half_;
+}
+
+void FileTexture::Want(Vec2 span) {
+  Copy& copy = CopyFor(span);
+  std::vector<Copy*>& wanted = Service<Copies>().wanted;
+  if (copy.id == 0 && std::ranges::count(wanted, &copy) == 0) wanted.push_back(&copy);
+}
+
+TextureId FileTexture::PrepareFor(Vec2 span) {
+  const Copy& copy = CopyFor(span);
+  if (copy.id != 0) return copy.id;
+  Want(span);
+  LoadWanted();
+  return copy.id;
+}
+
+Bitmap FileTexture::Read() const { return OrClear(Decode(ReadFile(whole_.path)), whole_.path); }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+
+#include "engine/graphics/Texture.h"
+
+/// A page of a baked picture. It is baked at full and at half size, and each is loaded only if it is needed.
+class FileTexture : public Texture {
+ public:
+  /// The path is without the extension.
+  FileTexture(const std::string& path, Pixels size);
+  ~FileTexture() override;
+
+  /// Frees the device's copies of all baked pictures; those still in use come back when next drawn.
+  static void ReleaseAll();
+
+  TextureId Prepare() override { return PrepareFor(Vec2(whole_.size)); }
+  TextureId PrepareFor(Vec2 span) override;
+  void Want(Vec2 span) override;
+  Cover CoverOf(const Rect& uv) const override { return coverage_.Of(uv); }
+  /// Decodes the file anew. One that is absent or damaged is reported, and gives a single clear pixel.
+  Bitmap Read() const;
+
+ private:
+  struct Copy {
+    FileTexture* page;
+    std::string path;
+    Pixels size;
+    TextureId id = 0;
+
+    int area() const { return size.x * size.y; }
+  };
+  struct Copies;
+
+  /// Decodes all that is wanted of any page, several files at a time.
+  static void LoadWanted();
+
+  Copy& CopyFor(Vec2 span);
+  void Upload(Copy& copy, const Bitmap& bitmap);
+
+  Copy whole_, half_;
+  Coverage coverage_;
+};
