@@ -23,7 +23,7 @@ class Scene12Behaviour : public Component {
   void OnStart() override {
     pirat_1 = pirates.at(0)->Get<Animator>();
     pirat_2 = pirates.at(1)->Get<Animator>();
-    LookAt(pirat_2);
+    LookAt(true, pirat_2);
     Run(Plot());
     ServeSoup();
   }
@@ -38,7 +38,7 @@ class Scene12Behaviour : public Component {
         .InsertCall(10.5F, {this, [this] { FaceLeft(enot); }})
         .Insert(10.5F, MoveX(enot, -3.3F, 2).Eased(Ease::Linear))
         .InsertCall(10.6F, {this, [this] { Walk("Kazanok_walk"); }})
-        .InsertCall(10.6F, {this, [this] { LookAt(pirat_1); }})
+        .InsertCall(10.6F, {this, [this] { LookAt(true, pirat_1); }})
         .InsertCall(12.5F, {this, [this] { Halt("Kazanok_1"); }})
         .InsertCall(14.5F, {this, [this] { LetEat(pirat_1); }})
         .OnComplete({this, [this] { Run(LookAround(eyesAdjuster, pirates)); }});
@@ -67,10 +67,11 @@ class Scene12Behaviour : public Component {
     SwitchTo(Scenes::Scene13);
   }
 
-  void LookAt(Handle<Object> target) {
-    for (const auto& part : faceForLookAtRaccoon) part->SetActive(true);
-    for (const auto& part : defFaceRacoon) part->SetActive(false);
-    eyesAdjuster->SetTarget(target);
+  /// Mary follows the target with her eyes, or stops looking and wears her usual face.
+  void LookAt(bool isLookAt, Handle<Object> target) {
+    for (const auto& part : faceForLookAtRaccoon) part->SetActive(isLookAt);
+    for (const auto& part : defFaceRacoon) part->SetActive(!isLookAt);
+    if (isLookAt) eyesAdjuster->SetTarget(target);
   }
 
   void Walk(std::string_view state) {

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "framework/audio/AudioControllerBase.h"
 #include "game/story/captain/Revelry.h"
 
@@ -6,6 +7,12 @@ class Scene23Behaviour : public Revelry {
  public:
   static void Describe(Schema<Scene23Behaviour>& schema) {
     schema.Extends<Revelry>().Operation("Finish", &Scene23Behaviour::Finish);
+  }
+
+  /// The length of the clip that it plays now, whose name goes to the log.
+  static float LenthAnimation(Handle<Animator> animator) {
+    Log::Info("{}", animator->Current().clip);
+    return animator->Current().length;
   }
 
  private:

@@ -10,6 +10,9 @@ class Scene28Behaviour : public AtTheBow {
         .Operation("EnotLookAtTrumpet", &Scene28Behaviour::EnotLookAtTrumpet);
   }
 
+  /// The length of the clip that it plays now.
+  static float LengthAnimation(Handle<Animator> animator) { return animator->Current().length; }
+
  private:
   void OnStart() override { Run(RaccoonSay()); }
 

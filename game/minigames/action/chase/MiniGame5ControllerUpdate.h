@@ -35,6 +35,8 @@ class MiniGame5ControllerUpdate : public Component {
   /// Up the stairs to level 1 or 2.
   void MoveToNextLevel(int next);
   void EndScene();
+  /// Does nothing: the scene loader looks after the fade.
+  void DisableFadeCanvas() {}
 
   // Holes. After two falls there are no more.
   void MoveToDownLevel();

@@ -18,12 +18,19 @@ void TargetGeneratorMG5New::Target::SetTargetDefaultPosition() const {
 }
 
 void TargetGeneratorMG5New::Target::TargetMove(float to) {
-  const auto putAway = [self = *this] {
-    self.Active(false);
-    self.SetTargetDefaultPosition();
-  };
   Active(true);
-  move = MoveX(target, to, target->Get<TargetData>()->GetMoveSpeedDelay()).Eased(Ease::Linear).OnComplete(putAway);
+  Launch(to, target->Get<TargetData>()->GetMoveSpeedDelay(), true);
+}
+
+void TargetGeneratorMG5New::Target::Launch(float to, float time, bool hideAfter) {
+  const auto putBack = [this, hideAfter] {
+    if (hideAfter) Active(false);
+    SetTargetDefaultPosition();
+    SetIsUse(true);
+  };
+  SetIsUse(false);
+  ++counter;
+  move = MoveX(target, to, time).Eased(Ease::Linear).OnComplete({this, putBack});
 }
 
 void TargetGeneratorMG5New::Describe(Schema<TargetGeneratorMG5New>& schema) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <deque>
+
 #include "game/minigames/action/chase/MiniGame5ControllerUpdate.h"
 
 namespace ChaseRunner {
@@ -20,21 +22,31 @@ class TargetGeneratorMG5New : public Component {
   using Objects = std::vector<Handle<Object>>;
 
   /// An obstacle, which waits hidden at its launch point while it is free.
-  class Target {
+  class Target : public Tracked {
    public:
     Target(Handle<Object> obstacle, Vec3 launchPoint);
 
     void SetTargetDefaultPosition() const;
+    /// Shows it, sends it to that x at its own pace, and hides it again.
     void TargetMove(float to);
+    /// Sends it there in that time, and neither shows nor hides it.
+    void TargetMove(float to, float time) { Launch(to, time, false); }
     void Active(bool active) const { target->SetActive(active); }
     void SetPause(bool isPause) const { isPause ? move.Pause() : move.Play(); }
     /// Whether it is free to be launched.
-    bool GetIsUse() const { return !move.active(); }
+    bool GetIsUse() const { return isUse; }
+    void SetIsUse(bool free = false) { isUse = free; }
+    /// How often it has been launched.
+    int GetCounter() const { return counter; }
 
    private:
+    void Launch(float to, float time, bool hideAfter);
+
     Handle<Object> target;
     Vec3 startPosition;
     Tween move;
+    bool isUse = true;
+    int counter = 0;
   };
 
   void OnStart() override { InitPool(); }
@@ -51,7 +63,7 @@ class TargetGeneratorMG5New : public Component {
   Objects targetsFirstLevelDown, targetsSecondLevelDown, targetsThirdLevelDown, targetGenratePositionsDown;
   Objects targetsFirstLevelUp, targetsSecondLevelUp, targetsThirdLevelUp, targetGenratePositionsUp;
 
-  std::array<std::vector<Target>, kTopLevel + 1> targetPool;
+  std::array<std::deque<Target>, kTopLevel + 1> targetPool;
   const Target* lastSelectedTarget = nullptr;
 };
 

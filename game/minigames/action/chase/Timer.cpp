@@ -1,5 +1,6 @@
 #include "game/minigames/action/chase/Timer.h"
 
+#include "engine/core/Log.h"
 #include "game/story/steps/Steps.h"
 #include "game/toolkit/tutorials/SpotGestures.h"
 
@@ -61,11 +62,21 @@ void Timer::ShowTip() {
   _finger.Play();
 }
 
-void Timer::ContinueGame() {
+void Timer::PutAway() {
   CancelCalls();
   StopRoutines();
   timer->SetActive(false);
+}
+
+void Timer::ContinueGame() {
+  PutAway();
   mainScript->EndDust();
+}
+
+void Timer::GameOver() {
+  PutAway();
+  Log::Info("GameOver");
+  clock->SetEnabled(false);
 }
 
 REGISTER_COMPONENT(Timer);

@@ -13,12 +13,15 @@ class Timer : public Component {
 
   void StartTimer();
   void TouchMoveScale();
+  /// Puts the bar away without freeing her.
+  void GameOver();
 
  private:
   Routine Time();
   Routine PlayRandomSound();
   void RestartTip();
   void ShowTip();
+  void PutAway();
   void ContinueGame();
 
   Handle<MiniGame5ControllerUpdate> mainScript;

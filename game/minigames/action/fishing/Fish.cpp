@@ -19,6 +19,10 @@ float Fish::GetDelay(Handle<Object> nowPosition, Vec2 nextPosition) {
   return glm::distance(Vec2(nowPosition->position()), nextPosition);
 }
 
+float Fish::GetDelay(Handle<Object> nowPosition, float newPosition) {
+  return std::abs(nowPosition->position().x - newPosition) / Random::Range(1, 3);
+}
+
 void Fish::MoveFish() {
   const Vec2 moveTo = GenerateNewPosition();
   Move(fish, moveTo, GetDelay(fish, moveTo) * acceleration).Eased(Ease::Linear).OnComplete({this, &Fish::MoveFish});

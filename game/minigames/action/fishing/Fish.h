@@ -11,6 +11,8 @@ class Fish : public Tracked {
   Handle<Object> GetFish() const { return fish; }
   void SetActive(bool active) const { fish->SetActive(active); }
   static float GetDelay(Handle<Object> nowPosition, Vec2 nextPosition);
+  /// The seconds to that x, at a random speed of 1 to 3.
+  static float GetDelay(Handle<Object> nowPosition, float newPosition);
 
   const FishData::FishColor Color;
 

@@ -24,7 +24,7 @@ void EraserMiniGame11::OnDisable() {
   PaitingTexture::paintFinished().Remove({this, &EraserMiniGame11::FinishPainting});
 }
 
-void EraserMiniGame11::OnStart() { CallAfter(kPreparationSeconds, {this, &EraserMiniGame11::StartPainting}); }
+void EraserMiniGame11::gameStart() { CallAfter(kPreparationSeconds, {this, &EraserMiniGame11::StartPainting}); }
 
 void EraserMiniGame11::StartPainting() {
   _isPainting = true;
@@ -33,7 +33,15 @@ void EraserMiniGame11::StartPainting() {
 }
 
 void EraserMiniGame11::FinishPainting() {
-  if (std::exchange(_isPainting, false)) MiniGame11::Instance()->SetCameraToWorkStation2();
+  if (std::exchange(_isPainting, false)) AfterPainting();
 }
+
+void EraserMiniGame11::AfterPainting() { MiniGame11::Instance()->SetCameraToWorkStation2(); }
+
+float EraserMiniGame11::RepeatingTalk(const std::string& sound) { return MiniGame11::Instance()->RepeatingTalk(sound); }
+
+void EraserMiniGame11::RandFinishSoundPlay() { MiniGame11::Instance()->RandFinishSound(); }
+
+void EraserMiniGame11::OnEndAnimation() { MiniGame11::Instance()->StopTalk(); }
 
 REGISTER_COMPONENT(EraserMiniGame11);

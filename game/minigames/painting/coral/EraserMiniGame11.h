@@ -9,14 +9,23 @@ class EraserMiniGame11 : public Component {
   static Handle<EraserMiniGame11> Instance();
   static Event<>& canCleaningTexture();
 
+  /// Starts the painting after a moment.
+  void gameStart();
   void StartPainting();
   void FinishPainting();
+  /// Has the finished ship shown.
+  static void AfterPainting();
+
+  // Tumka's talk, which is passed on to `MiniGame11` so that her lines never overlap.
+  static float RepeatingTalk(const std::string& sound);
+  static void RandFinishSoundPlay();
+  static void OnEndAnimation();
 
   Handle<PaitingTexture> coral;
 
  private:
   void OnEnable() override;
-  void OnStart() override;
+  void OnStart() override { gameStart(); }
   void OnDisable() override;
 
   bool _isPainting = false;

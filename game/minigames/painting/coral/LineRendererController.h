@@ -12,6 +12,8 @@ class LineRendererController : public Component {
 
   /// True for the easy mode.
   bool GetDifficultyLevel() const { return isEasy; }
+  /// This game is not a race, so nobody wins it.
+  static bool GetIsTumkaWin() { return false; }
   /// Nothing counts before the first dot has been pressed. That cannot be taken back.
   void SetIsDoteTouch(bool touched) { isDoteTouch = isDoteTouch || touched; }
   /// A tap on a dot, in the easy mode.

@@ -39,9 +39,9 @@ void PirateIndicator::OnDisable() {
 
 Routine PirateIndicator::TurnIntoRaccoon() {
   co_await Seconds(2);
-  co_await Rotate(object(), {0, 90, 0}, 1);
+  co_await ::Rotate(object(), {0, 90, 0}, 1);
   object().Get<SpriteRenderer>()->sprite = racoonIcon;
-  Rotate(object(), {0, 0, 0}, 1);
+  ::Rotate(object(), {0, 0, 0}, 1);
 }
 
 void PirateIndicator::OnPress(Vec2 /*point*/) {

@@ -22,6 +22,8 @@ class PirateIndicator : public Component, public PressListener {
   /// From a tap until its row is complete.
   bool GetIsWork() const { return isWork; }
   float GetTimeUnHide() const;
+  /// Does nothing: an icon stays upright.
+  void Rotate() {}
 
  protected:
   Handle<CaptainsTable> mainController() const;

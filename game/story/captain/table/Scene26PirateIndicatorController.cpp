@@ -11,6 +11,13 @@ struct PirateItems {
     schema.Field("Gold", &PirateItems::Gold).Field("Guns", &PirateItems::Guns).Field("Skulls", &PirateItems::Skulls);
   }
 
+  int GetGold() const { return Gold; }
+  void SetGold(int count) { Gold = count; }
+  int GetGuns() const { return Guns; }
+  void SetGuns(int count) { Guns = count; }
+  int GetSkulls() const { return Skulls; }
+  void SetSkulls(int count) { Skulls = count; }
+
   int Gold = 0, Guns = 0, Skulls = 0;
 };
 
@@ -29,7 +36,7 @@ class PirateIndicatorController : public CaptainsTable {
   void OnStart() override {
     for (std::size_t index = 0; index < pirates.size(); ++index) {
       const PirateItems& items = ItemsList.at(index);
-      pirates[index]->InitIcons(items.Gold, items.Guns, items.Skulls);
+      pirates[index]->InitIcons(items.GetGold(), items.GetGuns(), items.GetSkulls());
     }
   }
 
