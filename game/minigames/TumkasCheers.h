@@ -2,7 +2,9 @@
 
 #include "game/story/steps/Line.h"
 
-// What Tumka says in several of the whale's games. Each is one of three, at random.
+// What Tumka says in several of the whale's games. Each is one of three, at random, made a `Voice` or a `Sound`.
 
-Line RandomEncouragement();
-Line RandomPraiseForTheWin();
+using LineMaker = Line (*)(std::string key);
+
+Line RandomEncouragement(LineMaker as = Voice);
+Line RandomPraiseForTheWin(LineMaker as = Voice);

@@ -1,6 +1,7 @@
 #include "game/minigames/action/fountain/MiniGame7Timer.h"
 
 #include "engine/physics/Collider.h"
+#include "game/minigames/TumkasCheers.h"
 #include "game/minigames/action/fountain/Main.h"
 #include "game/story/steps/Steps.h"
 
@@ -11,12 +12,6 @@ constexpr float kAtStart = 0.75F, kFull = 0.99F;
 constexpr float kPerTap = 0.075F;
 constexpr float kDrainPerTenth = 0.015F;
 constexpr float kBetweenHints = 3;
-
-/// One of the three lines that are numbered from `first`, or in Polish from `firstPolish`.
-Line AnyOfThree(int first, int firstPolish) {
-  const int choice = Random::Int(0, 3);
-  return Sound("tb-" + std::to_string(first + choice)).Polish("tb-" + std::to_string(firstPolish + choice));
-}
 
 auto Unpaused() {
   return Until([] { return !Main::Instance()->IsPause; });
@@ -58,7 +53,7 @@ Routine MiniGame7Timer::PlayRandomSound() {
   co_await Seconds(SayHint(Sound("tb-59").Polish("tb-127")) + kBetweenHints);
   while (true) {
     co_await Unpaused();
-    SayHint(AnyOfThree(60, 128));
+    SayHint(RandomEncouragement(Sound));
     co_await Seconds(kBetweenHints);
   }
 }
@@ -86,7 +81,7 @@ void MiniGame7Timer::EndPlay() {
 void MiniGame7Timer::ContinueGame() {
   EndPlay();
   Run(TurnOffFountain());
-  AnyOfThree(63, 131).Play();
+  RandomPraiseForTheWin(Sound).Play();
   Sequence().Append(PunchScale(timer, Vec3(0.2F), 2, {.vibrato = 2})).Append(Scale(timer, 0.F, 1));
 }
 
