@@ -12,4 +12,11 @@ constexpr bool IsLevel(int level) { return level >= 0 && level <= kTopLevel; }
 /// 1 where the chase runs to the right, -1 where it runs to the left.
 constexpr float Heading(int level) { return level == 1 ? -1 : 1; }
 
+/// The height of the deck under something that is this high, or has sunk a little into the boards.
+constexpr float FloorBeneath(float y) {
+  int level = kTopLevel;
+  while (level > 0 && y < kFloorHeights.at(level) - 0.5F) --level;
+  return kFloorHeights.at(level);
+}
+
 }  // namespace ChaseRunner

@@ -30,6 +30,14 @@ class Sprinter : public Component, public OverlapListener {
   Handle<MiniGame5ControllerUpdate> mainScript;
 
  private:
+  /// The shadow stays on the deck during a leap. On the stairs it keeps to the feet.
+  void OnLateUpdate() override {
+    const Vec3 feet = object().position();
+    const float ground = body()->kind() == BodyKind::Kinematic ? feet.y : FloorBeneath(feet.y);
+    const Handle<Object> shadow = animator()->object().Find("shadow");
+    shadow->SetPosition(Vec3(shadow->position().x, ground, feet.z));
+  }
+
   float jumpPower = 8.5F;
 };
 

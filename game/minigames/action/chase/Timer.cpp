@@ -56,9 +56,9 @@ void Timer::RestartTip() {
 
 void Timer::ShowTip() {
   if (_finger.IsPlaying()) return;
-  // Just below the scuffle, on whichever deck that is.
+  // On the scuffle, on whichever deck that is.
   const float deck = kFloorHeights.at(mainScript->GetLevel()) - kFloorHeights[0];
-  _finger = FingerTutorial(Vyx_Tutorials::Tap({-1, deck - 1}));
+  _finger = FingerTutorial(Vyx_Tutorials::Tap({-1, deck + 1.4F}));
   _finger.Play();
 }
 
