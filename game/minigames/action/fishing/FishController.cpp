@@ -8,6 +8,7 @@
 namespace {
 
 constexpr int kWanted = 3;
+constexpr std::array kDepths{-0.3F, -2.1F, -1.2F, -3.F};
 
 }  // namespace
 
@@ -52,8 +53,10 @@ std::vector<Template> FishController::WantedTemplates() const {
 
 void FishController::AddToPool(const Template& kind) {
   const Handle<Object> copy = kind.Instantiate();
-  copy->SetPosition(Vec2{Random::Int(-20, 20), Random::Range(-3, 0)});
-  poolFish.push_back(std::make_unique<Fish>(copy, fishDelay, copy->Get<FishData>()->GetFishColor()));
+  // The depths are dealt out in turn, since chance would fill some and leave others empty.
+  const float depth = kDepths.at(poolFish.size() % kDepths.size());
+  copy->SetPosition(Vec2{Random::Int(-20, 20), depth});
+  poolFish.push_back(std::make_unique<Fish>(copy, fishDelay, copy->Get<FishData>()->GetFishColor(), poolFish));
 }
 
 int FishController::CountWanted() const {

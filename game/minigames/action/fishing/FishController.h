@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "engine/scene/Template.h"
@@ -38,7 +37,7 @@ class FishController : public Component {
   Template indicatorTrueFish;
   float fishDelay = 1;
 
-  std::vector<std::unique_ptr<Fish>> poolFish;
+  Fish::School poolFish;
   std::vector<FishDataPanel> data;
   bool isTrueFish = false;
   int counter = 0;
