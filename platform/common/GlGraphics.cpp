@@ -107,7 +107,11 @@ TextureId GlGraphics::CreateTexture(const Bitmap& bitmap, bool mipmaps) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmaps ? kLastMipLevel : 0);
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                bitmap.pixels.data());
-  if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  if (mipmaps) {
+    glGenerateMipmap(GL_TEXTURE_2D);
+    // Else Mesa's software driver opens a spare queue for the frame, which holds on to all its textures for good.
+    glFinish();
+  }
   return texture;
 }
 
