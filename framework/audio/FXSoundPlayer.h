@@ -9,6 +9,11 @@
 struct SoundData {
   SoundData(ClipRef clip, Object& parent, float volume);
 
+  Handle<AudioSource> GetAudioSource() const { return audioSource; }
+  const ClipRef& GetAudioClip() const { return audioSource->clip(); }
+  bool GetIsStop() const { return isStop; }
+  void SetIsStop(bool stop) { isStop = stop; }
+
   Handle<AudioSource> audioSource;
   bool isStop = false;  ///< Ends the repeats of `PlayWithDelay`.
 };

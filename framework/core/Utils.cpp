@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/device/Device.h"
 #include "engine/device/Store.h"
 #include "framework/core/CatchedException.h"
 #include "framework/core/NextFrameCall.h"
@@ -50,6 +51,8 @@ bool Utils::HasTimePassed(const std::string& prefKey, double days, bool defVal) 
   if (due < 0 || due > static_cast<double>(kLastTick)) return defVal;
   return static_cast<double>(TicksNow() - *stored) > delay;
 }
+
+PlatformKind Utils::GetTargetPlatform() { return Device::Profile().platform; }
 
 std::string Utils::UnencodeHtml(std::string text) {
   for (std::size_t start = text.find("&#"); start != std::string::npos; start = text.find("&#", start)) {

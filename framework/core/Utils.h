@@ -13,6 +13,8 @@
 #include "engine/core/Names.h"
 #include "engine/core/Random.h"
 
+enum class PlatformKind;
+
 /// Small helpers that the whole framework shares.
 class Utils {
  public:
@@ -77,6 +79,8 @@ class Utils {
   static E ToEnum(std::string_view text, E fallback) {
     return ParseEnum<E>(text).value_or(fallback);
   }
+
+  static PlatformKind GetTargetPlatform();
 
   /// Drops the numeric character references, such as "&#39;".
   static std::string UnencodeHtml(std::string text);

@@ -27,5 +27,18 @@ TEST(DeviceOption, ASlowStoreIsHeardBeforeAFastRunIsOver) {
   EXPECT_THAT(session.Values("stored", "key"), testing::Contains("LastPageAdTaregetUpdaeTime"));
 }
 
+TEST(DeviceOption, ANewerVersionInTheStoreIsAskedForOnceADay) {
+  LoopbackServer server;
+  server.Serve("/store/apps/details", "<div>Current Version</div><span><span>9.0.0</span>" + std::string(120, ' '));
+  const TempFolder folder;
+  const auto storedKeys = [&] {
+    const std::string profile = "{platform: Android, mobile: true, addresses: {androidStore: '" + server.root() + "'}}";
+    return Session({"--device", folder.Write("tablet.yaml", profile), "--data-dir", folder.path(), "--seconds", "3"})
+        .Values("stored", "key");
+  };
+  EXPECT_THAT(storedKeys(), testing::IsSupersetOf({"requereVersionUpdateStr", "dateVersLastCheck"}));
+  EXPECT_THAT(storedKeys(), testing::Not(testing::Contains("dateVersLastCheck")));
+}
+
 }  // namespace
 }  // namespace playtest

@@ -41,6 +41,11 @@ class FingerUtils {
   /// A sequence is completed first.
   static void KillAndClear(const Sequence& sequence) { sequence.Kill(Completing::Yes); }
 
+  template <class List>
+  static List Copy(const List& list) {
+    return list;
+  }
+
   template <class T>
   static std::vector<T> Shuffle(std::vector<T> list) {
     Utils::ShuffleThis(list);
