@@ -29,11 +29,7 @@ Routine MoveObjects::Reminder() {
 
 void MoveObjects::Glow(bool on) {
   if (!active) return;
-  for (const Handle<Graphic>& halo : glow) {
-    Tweens::Of(halo).Kill();
-    halo->color.a = 0;
-    if (on) Fade(halo, 1, 0.5F).Looped(Tween::kForever, LoopKind::ToAndFro);
-  }
+  for (const Handle<Graphic>& halo : glow) BlinkGlow(halo, on);
 }
 
 void MoveObjects::StopWaiting() {
