@@ -4,8 +4,10 @@
 #include "game/minigames/kitchen/apple_pie/ApplePart.h"
 #include "game/minigames/kitchen/apple_pie/MoveObjects.h"
 #include "game/minigames/kitchen/apple_pie/PeelApples.h"
+#include "game/minigames/kitchen/soup/Basket.h"
 #include "game/minigames/kitchen/soup/MiniGame2Controller.h"
 #include "game/minigames/kitchen/soup/sliced_Fruit.h"
+#include "game/minigames/kitchen/stirring/Ladle.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -25,6 +27,18 @@ class KitchenGamesTest : public GameTest {
   }
   bool WaitFor(const std::string& name) {
     return StepUntil([&] { return Find<MoveObjects>(name)->waiting(); });
+  }
+
+  /// The soup's kitchen, waiting in that stage with its script held back.
+  void BeginSoupAt(KitchenController::Stages stage, const std::string& scene = "mini_game2") {
+    Begin(scene, false);
+    MiniGame2Controller::instance()->CancelCalls();
+    MiniGame2Controller::instance()->current_stage = stage;
+  }
+  void DragToPot(const std::string& name) {
+    Press(On(name));
+    DragTo(On("Pot"), 40);
+    Release();
   }
 
   /// Quick taps all over the screen below the pause button, heeding nobody.
@@ -138,6 +152,54 @@ TEST_F(KitchenGamesTest, MaryPutsAVegetableOnTheBoardOnlyIfItStaysEmpty) {
     StepSeconds(15);
     EXPECT_EQ(World::FindAll<sliced_Fruit>().size(), 1) << tapped;
   }
+}
+
+TEST_F(KitchenGamesTest, AHardBasketIsDraggedToThePotAndThenKeepsQuiet) {
+  BeginSoupAt(stage_5);
+  Find<Collider>("Basket")->SetEnabled(true);
+  Find<Basket>("Basket")->Activated(false);
+  Step(2);
+  Tap(On("Basket"));
+  EXPECT_TRUE(Find<Basket>("Basket")->waiting());
+  DragToPot("Basket");
+  EXPECT_TRUE(StepUntil([] { return Stage() == stage_6; }, 10));
+  EXPECT_EQ(Heard("am-55"), 0);
+}
+
+TEST_F(KitchenGamesTest, AHardLadleIsDraggedInAndStirsOnlyUnderAMovingFinger) {
+  BeginSoupAt(stage_8);
+  Find<Ladle>("Ladle")->Activated(false);
+  Step(2);
+  DragToPot("Ladle");
+  StepSeconds(2);
+  const Vec3 rest = Find("Ladle")->position();
+  Tap(On("Pot"));
+  const Vec2 middle = On("Pot");
+  Press(middle);
+  StepSeconds(2);
+  EXPECT_EQ(Find("Ladle")->position(), rest);
+  for (int stroke = 0; stroke < 60; ++stroke) DragTo(middle + Vec2(stroke % 2 == 0 ? 80 : -80, 0));
+  EXPECT_TRUE(StepUntil([] { return Stage() == stage_9; }, 5));
+}
+
+TEST_F(KitchenGamesTest, SpareIngredientsAnswerOnlyInTheirTurn) {
+  WriteContent("scenes/Spares.yaml", R"(
+use: scenes/minigames/mini_game2
+objects:
+  Bone: {at: [2, 3, -1], Collider: {box: 1}, MoveInBowler: {countsTab: 2, toBowler: [-2.5, 1.2]}}
+  Leaf: {at: [4, 3, -1], Collider: {box: 1}, MoveToBowl: {stage: stage_7}, Animator: {enabled: false}}
+  Start: {Animator: {default: go, states: {go: {enter: Bone.Activated(false)}}}})");
+  BeginSoupAt(stage_6, "Spares");
+  Tap(On("Leaf"));
+  DragToPot("Bone");
+  StepSeconds(4);
+  Tap(On("Bone"));
+  StepSeconds(3);
+  EXPECT_EQ(Stage(), stage_6);
+  Tap(On("Bone"));
+  ASSERT_TRUE(StepUntil([] { return Stage() == stage_7; }, 3));
+  Tap(On("Leaf"));
+  EXPECT_EQ(Stage(), stage_8);
 }
 
 TEST_F(KitchenGamesTest, TheBowlIsStirredWithItsSpoonUntilItsLastPicture) {
