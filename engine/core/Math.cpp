@@ -22,7 +22,7 @@ float TidyAngle(float radians) { return WrapDegrees(std::round(Degrees(radians) 
 
 Affine Affine::Rotation(Vec3 degrees) {
   const Vec2 z = OnCircle(degrees.z);
-  const Affine aboutZ{.x = {z.x, z.y, 0}, .y = {-z.y, z.x, 0}};
+  Affine aboutZ{.x = {z.x, z.y, 0}, .y = {-z.y, z.x, 0}};
   if (degrees.x == 0 && degrees.y == 0) return aboutZ;
   const Vec2 x = OnCircle(degrees.x);
   const Vec2 y = OnCircle(degrees.y);

@@ -24,8 +24,8 @@ class Surface {
 
   /// Appends the part of the quad that lies in `pixels`.
   void Cut(const Rect& pixels, std::vector<Vertex>& triangles) const {
-    std::vector<Vec2> outline;
-    for (const Vertex& corner : quad_.corners) outline.push_back(corner.position);
+    std::vector<Vec2> outline(quad_.corners.size());
+    std::ranges::transform(quad_.corners, outline.begin(), &Vertex::position);
     for (const int axis : {0, 1})
       outline = CutOff(CutOff(outline, axis, pixels.min[axis], -1), axis, pixels.max[axis], 1);
     for (std::size_t index = 2; index < outline.size(); ++index) {
@@ -47,7 +47,7 @@ class Surface {
     const auto inside = [&](Vec2 point) { return (point[axis] - limit) * side <= 0; };
     std::vector<Vec2> kept;
     for (std::size_t index = 0; index < outline.size(); ++index) {
-      const Vec2 from = outline[index], to = outline[(index + 1) % outline.size()];
+      const Vec2 &from = outline[index], &to = outline[(index + 1) % outline.size()];
       if (inside(from)) kept.push_back(from);
       if (inside(from) == inside(to)) continue;
       kept.push_back(glm::mix(from, to, (limit - from[axis]) / (to[axis] - from[axis])));

@@ -4,6 +4,8 @@
 #include <map>
 #include <set>
 
+#include <fmt/core.h>
+
 #include "engine/Engine.h"
 #include "engine/device/FileSystem.h"
 
@@ -20,7 +22,8 @@ FileSystem& Files() { return Engine::Current().platform().files; }
 std::vector<std::string> Places(const std::string& path) {
   std::vector<std::string> places;
   if (("/" + path + "/").find("/../") != std::string::npos) return places;
-  for (const std::string& folder : Service<ContentState>().folders) places.push_back(folder + "/" + path);
+  for (const std::string& folder : Service<ContentState>().folders)
+    places.push_back(fmt::format("{}/{}", folder, path));
   return places;
 }
 

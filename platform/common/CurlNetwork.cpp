@@ -24,7 +24,7 @@ class Fetch {
   explicit Fetch(Exchange& exchange) : exchange_(exchange) {
     const WebQuery& query = exchange.query;
     for (const auto& [name, value] : query.headers) {
-      headers_.reset(curl_slist_append(headers_.release(), (name + ": " + value).c_str()));
+      headers_.reset(curl_slist_append(headers_.release(), fmt::format("{}: {}", name, value).c_str()));
     }
     Set(CURLOPT_URL, query.address.c_str());
     Set(CURLOPT_HTTPHEADER, headers_.get());

@@ -13,8 +13,9 @@ void Feed(PointerPhase phase, Vec2 point, int finger) {
 }  // namespace
 
 EngineTest::EngineTest() {
-  options.contentFolders = {content.path(), TUMKA_SOURCE_DIR "/tests/content", TUMKA_BUILD_DIR "/baked/tests",
-                            TUMKA_SOURCE_DIR "/content", TUMKA_BUILD_DIR "/baked/content"};
+  const std::string source = TUMKA_SOURCE_DIR, build = TUMKA_BUILD_DIR;
+  options.contentFolders = {content.path(), source + "/tests/content", build + "/baked/tests", source + "/content",
+                            build + "/baked/content"};
   options.dataFolder = data.path();
   Restart();
 }

@@ -64,7 +64,7 @@ Routine PrepareThePie(Hand& hand) {
   } else if (stage == stage_6) {
     co_await hand.Tap(Spot(Touchable("CuttingBoard")));
     co_await Seconds(1);
-  } else if (stage == stage_14 && World::Find("Rolling")) {
+  } else if (stage == stage_14 && (World::Find("Rolling") || (thing && !Touchable("CuttingBoard")))) {
     co_await WorkTheDough(hand);
   } else if (!thing) {
     co_await Seconds(0.3F);
@@ -76,12 +76,8 @@ Routine PrepareThePie(Hand& hand) {
     co_await hand.Tap(Spot(thing));
   } else if (stage == stage_10 || stage == stage_13) {
     co_await Stir(hand);
-  } else if (stage != stage_14) {
-    co_await Bring(hand, thing, "miniGame4/bowlFlour");
-  } else if (const Handle<Object> board = Touchable("CuttingBoard")) {
-    co_await Bring(hand, thing, board->tag());
   } else {
-    co_await WorkTheDough(hand);
+    co_await Bring(hand, thing, stage == stage_14 ? "CuttingBoard" : "miniGame4/bowlFlour");
   }
 }
 

@@ -16,7 +16,9 @@ struct PaintEvents {
 };
 
 Rgba ToRgba(Color color) {
-  const auto part = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.F, 1.F) * 255 + 0.5F); };
+  const auto part = [](float value) {
+    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.F, 1.F) * 255));
+  };
   return {part(color.r), part(color.g), part(color.b), part(color.a)};
 }
 
