@@ -7,6 +7,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/core/Time.h"
 #include "engine/resources/Content.h"
 
 namespace {
@@ -59,6 +60,11 @@ void FileTexture::ReleaseAll() {
 
 void FileTexture::LoadWanted() {
   std::vector<Copy*> copies = std::exchange(Service<Copies>().wanted, {});
+  // Before the new pixels take room: a page that this frame draws at one size only needs no other.
+  for (Copy* copy : copies) {
+    Copy& other = copy->page->OtherThan(*copy);
+    if (other.lastWanted != copy->lastWanted) copy->page->Unload(other);
+  }
   // The largest go first, while the device still holds little.
   std::ranges::stable_sort(copies, std::greater(), &Copy::area);
   std::deque<std::future<std::optional<Bitmap>>> decoding;
@@ -82,12 +88,20 @@ void FileTexture::Upload(Copy& copy, const Bitmap& bitmap) {
   coverage_ = Coverage(bitmap);
 }
 
+void FileTexture::Unload(Copy& copy) {
+  if (copy.id == 0) return;
+  std::erase(Service<Copies>().uploaded, &copy);
+  Release(copy.id);
+}
+
 FileTexture::Copy& FileTexture::CopyFor(Vec2 span) {
   // Near the limit, whichever is there already will do: a puppet that breathes must not load both.
   constexpr float kLimit = 1.87F, kLeeway = 0.3F;
   const float limit = kLimit + (whole_.id != 0 ? kLeeway : 0) - (half_.id != 0 ? kLeeway : 0);
   const Vec2 shrinkage = Vec2(whole_.size) / span;
-  return std::min(shrinkage.x, shrinkage.y) < limit ? whole_ : half_;
+  Copy& copy = std::min(shrinkage.x, shrinkage.y) < limit ? whole_ : half_;
+  copy.lastWanted = Time::Frame();
+  return copy;
 }
 
 void FileTexture::Want(Vec2 span) {

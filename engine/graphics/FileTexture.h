@@ -4,7 +4,8 @@
 
 #include "engine/graphics/Texture.h"
 
-/// A page of a baked picture. It is baked at full and at half size, and each is loaded only if it is needed.
+/// A page of a baked picture. It is baked at full and at half size, and each is loaded only if it is needed. A frame
+/// that loads one size and does without the other frees that.
 class FileTexture : public Texture {
  public:
   /// The path is without the extension.
@@ -27,6 +28,7 @@ class FileTexture : public Texture {
     std::string path;
     Pixels size;
     TextureId id = 0;
+    std::int64_t lastWanted = -1;  ///< The frame.
 
     int area() const { return size.x * size.y; }
   };
@@ -36,7 +38,9 @@ class FileTexture : public Texture {
   static void LoadWanted();
 
   Copy& CopyFor(Vec2 span);
+  Copy& OtherThan(const Copy& copy) { return &copy == &whole_ ? half_ : whole_; }
   void Upload(Copy& copy, const Bitmap& bitmap);
+  void Unload(Copy& copy);
 
   Copy whole_, half_;
   Coverage coverage_;

@@ -51,9 +51,12 @@ struct FakeSound : SoundDevice {
 
 /// Keeps the triangles of the last frame and draws nothing.
 struct FakeGraphics : GraphicsDevice {
-  TextureId CreateTexture(const Bitmap&, bool) override { return ++lastTexture; }
+  TextureId CreateTexture(const Bitmap& bitmap, bool) override {
+    live.emplace(++lastTexture, bitmap.size);
+    return lastTexture;
+  }
   void UpdateTexture(TextureId, const Bitmap&, Pixels min, Pixels end) override { updates.emplace_back(min, end); }
-  void DestroyTexture(TextureId) override {}
+  void DestroyTexture(TextureId texture) override { live.erase(texture); }
   void BeginFrame(Pixels size, Color, bool) override {
     frameSize = size;
     vertices.clear();
@@ -64,6 +67,7 @@ struct FakeGraphics : GraphicsDevice {
   Bitmap ReadFrame() override { return Bitmap(frameSize); }
 
   TextureId lastTexture = 0;
+  std::map<TextureId, Pixels> live;  ///< With their sizes.
   Pixels frameSize;
   std::vector<Vertex> vertices;
   std::vector<std::pair<Pixels, Pixels>> updates;  ///< The rectangles of all texture updates.

@@ -1,0 +1,46 @@
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::SizeIs;
+using testing::UnorderedElementsAre;
+
+/// A picture is baked at full and at half size, and the device holds only what the frames need of it.
+class PageTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(Stage(R"(
+objects:
+  Camera: {Camera: {}}
+  Near: {sprite: props/brush, scale: 3}
+  Far: {sprite: props/brush, scale: 0.2, active: false}
+)"));
+  }
+
+  /// Shows only the named barrels, and answers the widths of the textures on the device.
+  std::vector<int> Draw(std::initializer_list<std::string_view> shown) {
+    for (const char* name : {"Near", "Far"}) Find(name)->SetActive(std::ranges::count(shown, name) > 0);
+    Step();
+    engine->Draw();
+    std::vector<int> widths;
+    for (const auto& [texture, size] : graphics.live) widths.push_back(size.x);
+    return widths;
+  }
+};
+
+TEST_F(PageTest, AZoomKeepsOneSizeAtATime) {
+  const std::vector<int> near = Draw({"Near"});
+  ASSERT_THAT(near, SizeIs(1));
+  EXPECT_THAT(Draw({"Far"}), ElementsAre(near[0] / 2));
+  EXPECT_THAT(Draw({"Near"}), ElementsAre(near[0]));
+}
+
+TEST_F(PageTest, BothSizesStayWhileBothAreDrawn) {
+  const std::vector<int> near = Draw({"Near"});
+  ASSERT_THAT(near, SizeIs(1));
+  EXPECT_THAT(Draw({"Near", "Far"}), UnorderedElementsAre(near[0], near[0] / 2));
+  EXPECT_THAT(Draw({"Near", "Far"}), UnorderedElementsAre(near[0], near[0] / 2));
+}
+
+}  // namespace
