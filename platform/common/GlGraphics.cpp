@@ -4,10 +4,15 @@
 #include <cstddef>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include <GLES3/gl3.h>
+#include <malloc.h>
 
 namespace {
+
+/// After pictures of this many pixels, freed memory is worth handing back.
+constexpr std::int64_t kPixelsWorthTrimming = 1'000'000;
 
 /// The baked half pages are padded for this many more halvings; below that, neighbours would bleed into each other.
 constexpr int kLastMipLevel = 2;
@@ -105,6 +110,7 @@ TextureId GlGraphics::CreateTexture(const Bitmap& bitmap, bool mipmaps) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmaps ? kLastMipLevel : 0);
+  pixelsCreated_ += bitmap.pixels.size();
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                bitmap.pixels.data());
   if (mipmaps) {
@@ -129,6 +135,13 @@ void GlGraphics::UpdateTexture(TextureId texture, const Bitmap& bitmap, Pixels m
 
 void GlGraphics::DestroyTexture(TextureId texture) { glDeleteTextures(1, &texture); }
 
+/// Decoding pictures leaves scratch memory behind, which would otherwise stay with the game until it quits.
+void GlGraphics::HandBackFreedMemory() {
+  if (std::exchange(pixelsCreated_, 0) < kPixelsWorthTrimming) return;
+  glFinish();  // The driver lets go of what it copied the pixels through.
+  malloc_trim(0);
+}
+
 void GlGraphics::BindOffScreenTarget(Pixels size) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   if (size == offScreenSize_) return;
@@ -145,6 +158,7 @@ void GlGraphics::BeginFrame(Pixels size, Color background, bool offScreen) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
   frameSize_ = size;
+  HandBackFreedMemory();
   glViewport(0, 0, size.x, size.y);
   for (const GLuint program : {masked_, plain_}) {
     glUseProgram(program);

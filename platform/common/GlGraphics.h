@@ -20,10 +20,12 @@ class GlGraphics final : public GraphicsDevice {
 
  private:
   void BindOffScreenTarget(Pixels size);
+  void HandBackFreedMemory();
   void UseMask(TextureId mask, const Rect& area) const;
 
   unsigned plain_, masked_;  ///< Shader programs.
   TextureId white_ = 0;
   unsigned framebuffer_ = 0, renderbuffer_ = 0;
   Pixels frameSize_, offScreenSize_;
+  std::int64_t pixelsCreated_ = 0;  ///< Since the last frame began.
 };

@@ -27,11 +27,12 @@ const char* VideoDrivers(GlWindow::Mode mode) {
 }
 
 /// Pixels come and go in large blocks, on many threads. One heap that keeps its blocks lets each picture take the place
-/// of an earlier one, which is quicker than fresh memory and smaller than a heap for every thread.
+/// of an earlier one, which is quicker than fresh memory and smaller than a heap for every thread. The largest get
+/// memory of their own, which goes back as soon as they do, and so leave no holes in the heap.
 void ShareOneHeap() {
   constexpr int kMegabyte = 1024 * 1024;
   mallopt(M_ARENA_MAX, 1);
-  mallopt(M_MMAP_THRESHOLD, 30 * kMegabyte);
+  mallopt(M_MMAP_THRESHOLD, 4 * kMegabyte);
   mallopt(M_TRIM_THRESHOLD, 60 * kMegabyte);
 }
 
