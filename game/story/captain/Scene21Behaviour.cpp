@@ -61,24 +61,28 @@ class Scene21Behaviour : public Component {
     cloud->Play("dust_3");
     tumka->object().SetActive(false);
     piratesWithTumka->SetActive(true);
-    MoveX(piratesWithTumka, -10, 20);
+    // At the pace of their feet, and out of sight before Mary leaves.
+    MoveX(piratesWithTumka, -16, 7.9F).Eased(Ease::Linear);
     fxPlayer->StopSound(kScuffle);
     co_await MoveRaccoon();
   }
 
+  /// Mary comes after them with the pie, stops to gloat, and follows them out.
   Routine MoveRaccoon() {
-    fxPlayer->PlayWithDelay(kSteps, 0.3F);
-    raccoon->Play("move");
-    co_await Move(raccoon, points.at(0), 2).Eased(Ease::Linear);
-    Run(RaccoonSay());
-    co_await Move(raccoon, points.at(1), 3).Eased(Ease::Linear);
+    co_await WalkRaccoon(points.at(0), 3.5F);
+    raccoon->Play("pirog derjit");
+    raccoon->SetBool("TalkBool", true);
+    co_await Say(Sound("am-7"));
+    raccoon->SetBool("TalkBool", false);
+    co_await WalkRaccoon(points.at(2), 2.8F);
     SwitchTo(Scenes::Scene22);
   }
 
-  Routine RaccoonSay() {
-    raccoon->Play("walk_pie_say");
-    co_await Say(Sound("am-7"));
+  Routine WalkRaccoon(Handle<Object> to, float seconds) {
+    fxPlayer->PlayWithDelay(kSteps, 0.3F);
     raccoon->Play("move");
+    co_await Move(raccoon, to, seconds).Eased(Ease::Linear);
+    fxPlayer->StopSound(kSteps);
   }
 
   Handle<FXSoundPlayer> fxPlayer;

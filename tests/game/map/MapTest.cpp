@@ -125,12 +125,20 @@ TEST_F(MapTest, OnlyATapOnAnOpenPointShowsItsButtons) {
 }
 
 TEST_F(MapTest, TheButtonsOpenTheSelectedPointsGameAndStory) {
-  for (const auto& [button, scene] : {std::pair{"Point1/Game", "mini_game1"}, {"Point1/Story", "Scene5"}}) {
-    OpenMap(2);
-    TapPoint("Point1");
-    EXPECT_FALSE(Shown("Point1/ButtonsFinger"));
-    Tap(On(button));
-    EXPECT_TRUE(PlayUntilScene(scene, 3)) << button;
+  struct Case {
+    int progress;
+    std::string point, button, scene;
+  };
+  // Where the story stops for now, both lead back to the menu.
+  for (const Case& test : {Case{2, "Point1", "Game", "mini_game1"},
+                           {2, "Point1", "Story", "Scene5"},
+                           {12, "Point12", "Game", "MainMenu"},
+                           {12, "Point12", "Story", "MainMenu"}}) {
+    OpenMap(test.progress);
+    TapPoint(test.point);
+    EXPECT_FALSE(Shown(test.point + "/ButtonsFinger"));
+    Tap(On(test.point + "/" + test.button));
+    EXPECT_TRUE(PlayUntilScene(test.scene, 3)) << test.point << "/" << test.button;
   }
 }
 
@@ -142,6 +150,9 @@ TEST_F(MapTest, AnIdlePlayerIsTakenToTheCurrentGame) {
   DragSideways(kOpenWater, -1);  // Too late to put it off again.
   EXPECT_FALSE(PlayUntilScene("mini_game2", 4));
   EXPECT_TRUE(PlayUntilScene("mini_game2", 2));
+
+  OpenMap(12);
+  EXPECT_TRUE(PlayUntilScene("MainMenu", 25));
 
   OpenMap(27);
   StepSeconds(25);

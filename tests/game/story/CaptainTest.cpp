@@ -18,19 +18,24 @@ class CaptainTest : public GameTest {
       return root->active() && (root->name() == "Gold" || root->name() == "Gun" || root->name() == "Skull");
     }));
   }
+
+  static bool Unfolded() { return Find("Table/Board")->localScale().x > 0.5F; }
 };
 
 TEST_F(CaptainTest, TheTableShowsOneRowAtATimeAndNeedsTwoTapsAfterClosingByItself) {
   StartAt("Scene25");
   Find("Director")->SetActive(false);
   WaitForClearScreen();
+  EXPECT_FALSE(Unfolded());
   TapAndWait("Table/Button");
   EXPECT_EQ(Treasure(), 20);
+  EXPECT_TRUE(Unfolded());
   TapAndWait("Table/Bottom");
   EXPECT_EQ(Treasure(), 6);
   TapAndWait("Table/Button");
   EXPECT_EQ(Treasure(), 0);
   EXPECT_FALSE(Find("Table/Bottom")->active());
+  EXPECT_FALSE(Unfolded());
 
   TapAndWait("Table/Button");
   StepSeconds(8);
@@ -47,10 +52,12 @@ TEST_F(CaptainTest, TheSecondTableShowsAllRowsAndItsLateCaptainLast) {
   WaitForClearScreen();
   TapAndWait("Table/Button");
   EXPECT_EQ(Treasure(), 38);
+  EXPECT_TRUE(Unfolded());
   StepSeconds(2);
   EXPECT_EQ(Treasure(), 39);
   TapAndWait("Table/Button");
   EXPECT_EQ(Treasure(), 0);
+  EXPECT_FALSE(Unfolded());
   EXPECT_EQ(Heard("tablicha kapitanov"), 1);
 }
 

@@ -112,6 +112,8 @@ void MiniGame5ControllerUpdate::FinishClimb() {
   isChangeLevel = isGenerateTarget = false;
   cameraFollow->SetIsHorizontal(true);
   SetActiveTouch(true);
+  // The stairs stand still while the deck begins to move, so they fade at once.
+  for (const Handle<Object>& stairs : strails) stairs->Get<Animator>()->Play("vanish");
   CallAfter(0.5F, [this] { SetActiveStrails(false); });
   CallAfter(4, {this, &MiniGame5ControllerUpdate::StartGenerateTargets});
   runner->SetMoveType(TumkaControlMiniGame5::MoveType::jump);

@@ -8,6 +8,7 @@
 void CaptainsTable::Describe(Schema<CaptainsTable>& schema) {
   schema.Field("menu_btn_position", &CaptainsTable::menu_btn_position)
       .Field("pirates", &CaptainsTable::pirates)
+      .Field("board", &CaptainsTable::board)
       .Operation("Menu", &CaptainsTable::Menu);
 }
 
@@ -24,8 +25,13 @@ void CaptainsTable::Slide(Handle<Object> icon, Vec2 to, float scale) {
   slides.push_back(Scale(icon, scale, 1));
 }
 
+void CaptainsTable::Unfold(bool open) {
+  if (board) board->SetBool("Open", open);
+}
+
 Routine CaptainsTable::ShowMenu() {
   const Style look = style();
+  Unfold(true);
   Vec2 slot = Vec2(object().position()) + look.firstSlot;
   for (int index = 0; index < std::ssize(pirates); ++index) {
     const Handle<Object> icon = pirates[index];
@@ -58,6 +64,7 @@ Routine CaptainsTable::UnShowMenu() {
     delay = pirate->GetTimeUnHide();
   }
   co_await Seconds(delay);
+  Unfold(false);
   for (const auto& pirate : pirates) Slide(pirate, Vec2(menu_btn_position->position()), style().closedScale);
   co_await Seconds(0.9F);
 

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "engine/animation/Animator.h"
 #include "engine/tween/Tween.h"
 #include "game/story/captain/table/PirateIndicator.h"
 
 /// The board of captains in a corner of the screen. Its button, which is its first child, slides their icons out into
-/// a column and back; left alone, it closes by itself.
+/// a column and back, over a card that unfolds behind them; left alone, it closes by itself.
 class CaptainsTable : public Component {
  public:
   static void Describe(Schema<CaptainsTable>& schema);
@@ -38,8 +39,10 @@ class CaptainsTable : public Component {
   Routine CloseTimer();
   Routine UnShowMenu();
   void Slide(Handle<Object> icon, Vec2 to, float scale);
+  void Unfold(bool open);
 
   Handle<Object> menu_btn_position;
+  Handle<Animator> board;  ///< The card behind the open table, if it has one.
   RoutineHandle running;
   std::vector<Tween> slides;
   bool isWork = false;
