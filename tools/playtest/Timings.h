@@ -21,12 +21,21 @@ class Stopwatch {
 class Timings {
  public:
   /// A scene is built in one step and comes to life in a later one. Building cannot be seen from outside, so the
-  /// slowest step since the last scene began is taken for it.
+  /// slowest step since the last scene began is taken for it. Both count as loading, and not as steps.
   void AddStep(double duration, bool sceneBegan) {
-    steps_.push_back(static_cast<float>(duration));
-    undrawnLoad_ = sceneBegan ? slowestRecentStep_ + duration : 0;
+    if (!sceneBegan) {
+      undrawnLoad_ = 0;
+      if (duration > slowestRecentStep_) {
+        slowestRecentStep_ = duration;
+        slowestRecent_ = steps_.size();
+      }
+      return steps_.push_back(static_cast<float>(duration));
+    }
+    if (slowestRecent_ < steps_.size()) steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(slowestRecent_));
+    undrawnLoad_ = slowestRecentStep_ + duration;
     slowestLoad_ = std::max(slowestLoad_, undrawnLoad_);
-    slowestRecentStep_ = sceneBegan ? 0 : std::max(slowestRecentStep_, duration);
+    slowestRecentStep_ = 0;
+    slowestRecent_ = kNone;
   }
   /// A scene's first frame decodes its pictures, so it counts as loading.
   void AddDraw(double duration) {
@@ -46,7 +55,10 @@ class Timings {
     return *rank;
   }
 
+  static constexpr std::size_t kNone = -1;
+
   std::vector<float> steps_, draws_;
+  std::size_t slowestRecent_ = kNone;  ///< Its place in `steps_`.
   double slowestRecentStep_ = 0, undrawnLoad_ = 0, slowestLoad_ = 0;
 };
 

@@ -1,0 +1,21 @@
+#include <gmock/gmock.h>
+
+#include "tools/playtest/Timings.h"
+
+namespace playtest {
+namespace {
+
+TEST(TimingsTest, BuildingAndShowingASceneCountAsItsLoadingAndNotAsStepsOrDraws) {
+  Timings timings;
+  for (int step = 0; step < 100; ++step) {
+    const bool began = step == 50;
+    timings.AddStep(step == 49 ? 40 : 0.1, began);  // The scene is built in the step before it begins.
+    timings.AddDraw(began ? 30 : 2);
+  }
+  EXPECT_DOUBLE_EQ(timings.slowestLoad(), 40 + 0.1 + 30);
+  EXPECT_FLOAT_EQ(timings.StepP99(), 0.1F);
+  EXPECT_FLOAT_EQ(timings.DrawP99(), 2);
+}
+
+}  // namespace
+}  // namespace playtest
