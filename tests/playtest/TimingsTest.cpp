@@ -17,5 +17,15 @@ TEST(TimingsTest, BuildingAndShowingASceneCountAsItsLoadingAndNotAsStepsOrDraws)
   EXPECT_FLOAT_EQ(timings.DrawP99(), 2);
 }
 
+TEST(TimingsTest, WithoutADrawEachFrameTheFirstDrawAfterASceneBeganCountsAsItsLoading) {
+  Timings timings;
+  for (int step = 0; step < 100; ++step) {
+    timings.AddStep(step == 49 ? 40 : 0.1, step == 50);
+    if (step % 10 == 5) timings.AddDraw(step == 55 ? 30 : 2);
+  }
+  EXPECT_DOUBLE_EQ(timings.slowestLoad(), 40 + 0.1 + 30);
+  EXPECT_FLOAT_EQ(timings.DrawP99(), 2);
+}
+
 }  // namespace
 }  // namespace playtest

@@ -24,7 +24,6 @@ class Timings {
   /// slowest step since the last scene began is taken for it. Both count as loading, and not as steps.
   void AddStep(double duration, bool sceneBegan) {
     if (!sceneBegan) {
-      undrawnLoad_ = 0;
       if (duration > slowestRecentStep_) {
         slowestRecentStep_ = duration;
         slowestRecent_ = steps_.size();
@@ -37,7 +36,7 @@ class Timings {
     slowestRecentStep_ = 0;
     slowestRecent_ = kNone;
   }
-  /// A scene's first frame decodes its pictures, so it counts as loading.
+  /// A scene's first drawn frame decodes its pictures, so it counts as loading.
   void AddDraw(double duration) {
     if (undrawnLoad_ == 0) return draws_.push_back(static_cast<float>(duration));
     slowestLoad_ = std::max(slowestLoad_, std::exchange(undrawnLoad_, 0) + duration);
