@@ -125,12 +125,20 @@ TEST_F(MapTest, OnlyATapOnAnOpenPointShowsItsButtons) {
 }
 
 TEST_F(MapTest, TheButtonsOpenTheSelectedPointsGameAndStory) {
-  for (const auto& [button, scene] : {std::pair{"Point1/Game", "mini_game1"}, {"Point1/Story", "Scene5"}}) {
-    OpenMap(2);
-    TapPoint("Point1");
-    EXPECT_FALSE(Shown("Point1/ButtonsFinger"));
-    Tap(On(button));
-    EXPECT_TRUE(PlayUntilScene(scene, 3)) << button;
+  const struct {
+    int progress;
+    std::string point, button, scene;
+  } cases[] = {{2, "Point1", "Game", "mini_game1"},
+               {2, "Point1", "Story", "Scene5"},
+               {12, "Point12", "Game", "MainMenu"},  // Where the story stops for now.
+               {12, "Point12", "Story", "MainMenu"}};
+  for (const auto& [progress, point, button, scene] : cases) {
+    SCOPED_TRACE(point + "/" + button);
+    OpenMap(progress);
+    TapPoint(point);
+    EXPECT_FALSE(Shown(point + "/ButtonsFinger"));
+    Tap(On(point + "/" + button));
+    EXPECT_TRUE(PlayUntilScene(scene, 3));
   }
 }
 
