@@ -51,16 +51,22 @@ struct StoreState {
   }
 
   void Load() {
-    const std::optional<std::string> text = files.Read(path);
-    if (!text) return;
-    if (auto parsed = Parse(*text)) {
+    std::optional<std::string> text;
+    std::string trouble = "is damaged";
+    try {
+      text = files.Read(path);
+      if (!text) return;
+    } catch (const std::exception& failure) {
+      trouble = fmt::format("cannot be read ({})", failure.what());  // Saving over it would lose it.
+    }
+    if (auto parsed = Parse(text.value_or(""))) {
       values = std::move(*parsed);
       return;
     }
     const std::optional<Values> lastGood = Parse(files.Read(lastGoodPath).value_or(""));
     values = lastGood.value_or(Values());
     saveAt = 0;
-    Log::Warning("{} is damaged and was set aside as {}.damaged; {}", path, path,
+    Log::Warning("{} {} and was set aside as {}.damaged; {}", path, trouble, path,
                  lastGood ? "the last good copy is used" : "there is no good copy, so the settings start afresh");
     files.Rename(path, path + ".damaged");
     if (lastGood) files.Write(path, Print(values));

@@ -31,6 +31,12 @@ TEST_F(StoreTest, ADamagedFileIsSetAsideForTheLastGoodCopy) {
     EXPECT_EQ(Logged("the last good copy is used"), 1);
     EXPECT_EQ(files.Read(data.path() + "/settings.json.damaged"), damage);
   }
+
+  for (const char* file : {"/settings.json", "/settings.json.damaged"}) files.Remove(data.path() + file);
+  data.Write("settings.json/unreadable", "");
+  Restart();
+  EXPECT_EQ(Store::GetInt("progress"), 7);
+  EXPECT_EQ(Logged("cannot be read"), 1);
 }
 
 TEST_F(StoreTest, AnUnwritableFolderIsLoggedOnceAndSavingGoesOnWhenItCan) {

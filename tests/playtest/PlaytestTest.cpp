@@ -105,6 +105,7 @@ TEST_F(PlaytestTest, ASeedGivesOneRunAndItsReplayGivesItAgain) {
   };
   const Session first = monkey("7");
   ASSERT_THAT(first.Values("stored", "key"), testing::IsSupersetOf({"hits", "backs"}));
+  ASSERT_THAT(first.Events("minimise"), testing::Not(testing::IsEmpty()));
   EXPECT_EQ(monkey("7").Story(), first.Story());
   EXPECT_NE(monkey("8").Story(), first.Story());
 

@@ -1,5 +1,7 @@
 #include "tools/playtest/Controls.h"
 
+#include "engine/Engine.h"
+
 namespace playtest {
 
 void Controls::Point(PointerPhase phase, Pixels position) {
@@ -13,6 +15,12 @@ void Controls::PressKey(const std::string& name) {
   trace_.Write("key", {{"name", name}});
   Input::Feed(KeyEvent{name, true});
   Input::Feed(KeyEvent{name, false});
+}
+
+void Controls::Minimise() {
+  trace_.Write("minimise", {});
+  Engine::Current().SetPaused(true);
+  Engine::Current().SetPaused(false);
 }
 
 }  // namespace playtest

@@ -44,6 +44,11 @@ Routine Hand::PressBack() {
   co_await RealSeconds(kRestSeconds);
 }
 
+Routine Hand::Minimise() {
+  controls_.Minimise();
+  co_await RealSeconds(kRestSeconds);
+}
+
 Routine Hand::Press(Vec2 point) {
   if (controls_.pressed()) co_await Lift();
   controls_.Point(PointerPhase::Down, Pixels(glm::round(point)));

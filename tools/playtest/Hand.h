@@ -21,6 +21,7 @@ class Hand {
   /// Scrubs to and fro over an area, in rows that many pixels apart.
   Routine Rub(Rect area, float spacing);
   Routine PressBack();
+  Routine Minimise();
 
   // For gestures that steer by what they see on the way.
   Routine Press(Vec2 point);

@@ -4,7 +4,7 @@
 
 namespace playtest {
 
-/// Taps, drags, holds and presses the back key at random.
+/// Taps, drags, holds, presses the back key and minimises the game at random.
 class Monkey final : public ScriptedPlayer {
  public:
   using ScriptedPlayer::ScriptedPlayer;
@@ -17,7 +17,8 @@ class Monkey final : public ScriptedPlayer {
     if (choice < 0.6F) return hand.Tap(point);
     if (choice < 0.88F) return hand.Drag(point, hand.Anywhere(), seconds);
     if (choice < 0.97F) return hand.Hold(point, seconds);
-    return hand.PressBack();
+    if (choice < 0.985F) return hand.PressBack();
+    return hand.Minimise();
   }
 };
 

@@ -34,6 +34,8 @@ void Replay::ReadLine(const std::string& line, Controls& controls) {
   } else if (json.at("event") == "key") {
     moves_.push_back(
         {json.at("frame"), [&controls, key = json.at("name").get<std::string>()] { controls.PressKey(key); }});
+  } else if (json.at("event") == "minimise") {
+    moves_.push_back({json.at("frame"), [&controls] { controls.Minimise(); }});
   }
 }
 

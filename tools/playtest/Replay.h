@@ -10,7 +10,7 @@
 
 namespace playtest {
 
-/// Repeats the pointer and key events of a trace, each in its frame, and then hands over to another player.
+/// Repeats the pointer, key and minimise events of a trace, each in its frame, and then hands over to another player.
 class Replay final : public Player {
  public:
   /// Throws `file:line: what is wrong`.

@@ -12,6 +12,14 @@
 #include "game/toolkit/scenekit/Constants.h"
 
 namespace Map {
+namespace {
+
+/// The player may have left another way while a button was punching or the countdown ran out.
+void SwitchUnlessLeaving(Scenes target) {
+  if (!SceneLoader::IsLoadingLevel()) SceneLoader::SwitchToScene(target);
+}
+
+}  // namespace
 
 REGISTER_COMPONENT_AS(Main, "Map.Main");
 
@@ -61,7 +69,7 @@ Routine Main::LoadGameEffect() {
   const auto point = Loader->CurrentPoint();
   if (!point) co_return;
   co_await Seconds(10);
-  SceneLoader::SwitchToScene(point->m_MiniGameScene);
+  SwitchUnlessLeaving(point->m_MiniGameScene);
 }
 
 void Main::WatchTaps() {
@@ -92,7 +100,7 @@ void Main::OpenMiniGame() {
 void Main::Leave(Handle<Object> buttonFace, Scenes MiniGamesCrossOptions::*target) {
   StartTimer = false;
   AudioControllerBase::Play(VyxSettings::settings().click_btn_sound).IgnorePause(true).Start();
-  const auto go = [this, target] { SceneLoader::SwitchToScene((*selected).*target); };
+  const auto go = [this, target] { SwitchUnlessLeaving((*selected).*target); };
   PunchScale(buttonFace, {0.2F, 0.2F, 0}, 1, {.vibrato = 3}).OnComplete({this, go});
 }
 

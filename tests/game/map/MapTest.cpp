@@ -142,6 +142,17 @@ TEST_F(MapTest, TheButtonsOpenTheSelectedPointsGameAndStory) {
   }
 }
 
+TEST_F(MapTest, TheBackKeyPressedWhileAButtonPunchesLeavesAlone) {
+  OpenMap(2);
+  TapPoint("Point1");
+  Tap(On("Point1/Game"));
+  StepSeconds(0.5);
+  PressKey("Escape");
+  EXPECT_TRUE(PlayUntilScene("MainMenu", 3));
+  StepSeconds(1);
+  EXPECT_EQ(World::ActiveScene().name(), "MainMenu");
+}
+
 TEST_F(MapTest, AnIdlePlayerIsTakenToTheCurrentGame) {
   OpenMap(2);
   StepSeconds(8);
