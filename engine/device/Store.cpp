@@ -1,6 +1,7 @@
 #include "engine/device/Store.h"
 
 #include <cmath>
+#include <future>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -74,12 +75,37 @@ struct StoreState {
 
   void Changed() { saveAt = std::min(saveAt.value_or(HUGE_VAL), Time::UnscaledNow() + kSaveDelay); }
 
+  /// Writing waits for the disk, which a frame cannot afford, so it is done on another thread. How it went is known
+  /// a while later, by the game's clock, so that a run goes the same way however quick the disk is.
+  void StartWriting() {
+    writing = std::async(std::launch::async, [this, text = Print(values)] { Write(text); });
+    heardAt = Time::UnscaledNow() + kSaveDelay;
+    saveAt.reset();
+  }
+  /// If it failed, the values are written again later.
+  void FinishWriting() {
+    if (!writing.valid()) return;
+    try {
+      writing.get();
+      failing = false;
+    } catch (const std::exception& failure) {
+      saveAt = std::min(saveAt.value_or(HUGE_VAL), Time::UnscaledNow() + kRetryDelay);
+      if (!std::exchange(failing, true)) Log::Error("Cannot save the settings: {}", failure.what());
+    }
+  }
+  void Write(const std::string& text) const {
+    files.Write(path, text);
+    files.Write(lastGoodPath, text);
+  }
+
   FileSystem& files = Engine::Current().platform().files;
   std::string path = Engine::Current().options().dataFolder + "/settings.json";
   std::string lastGoodPath = path + ".good";
   Values values;
   std::optional<double> saveAt;  ///< Set while there are unsaved changes.
   bool failing = false;
+  std::future<void> writing;  ///< Its destructor waits for it.
+  double heardAt = 0;         ///< When the outcome of the writing is taken, by the game's clock.
 };
 
 struct StoreEvents {
@@ -124,19 +150,19 @@ void Store::DeleteAll() {
 
 void Store::Save() {
   StoreState& state = State();
+  state.FinishWriting();
   if (!state.saveAt) return;
-  try {
-    const std::string text = Print(state.values);
-    state.files.Write(state.path, text);
-    state.files.Write(state.lastGoodPath, text);
-    state.saveAt.reset();
-    state.failing = false;
-  } catch (const std::exception& failure) {
-    state.saveAt = Time::UnscaledNow() + kRetryDelay;
-    if (!std::exchange(state.failing, true)) Log::Error("Cannot save the settings: {}", failure.what());
-  }
+  state.StartWriting();
+  state.FinishWriting();
+}
+
+void Store::SaveSoon() {
+  if (std::optional<double>& due = State().saveAt) due = std::min(*due, Time::UnscaledNow());
 }
 
 void Store::SaveWhenDue() {
-  if (const std::optional<double> due = State().saveAt; due && Time::UnscaledNow() >= *due) Save();
+  StoreState& state = State();
+  const double now = Time::UnscaledNow();
+  if (state.writing.valid() && now >= state.heardAt) state.FinishWriting();
+  if (!state.writing.valid() && state.saveAt && now >= *state.saveAt) state.StartWriting();
 }

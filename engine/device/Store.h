@@ -20,8 +20,10 @@ class Store {
   static void Delete(const std::string& key);
   static void DeleteAll();
 
-  /// Writes the file now, if anything has changed.
+  /// Writes the file now, if anything has changed, and waits until it is on the disk.
   static void Save();
+  /// Writes the file at the end of the frame, if anything has changed, without waiting for the disk.
+  static void SaveSoon();
 
   static Event<const std::string&, const Value&>& Stored();
 

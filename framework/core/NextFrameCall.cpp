@@ -34,7 +34,7 @@ struct Batch {
 
 void NextFrameCall::Add(Callback<> action) { Post(std::move(action), false); }
 void NextFrameCall::AddOneTimeCall(Callback<> action) { Post(std::move(action), true); }
-void NextFrameCall::SavePrefs() { AddOneTimeCall(&Store::Save); }
+void NextFrameCall::SavePrefs() { AddOneTimeCall(&Store::SaveSoon); }
 
 bool NextFrameCall::Contains(const Callback<>& action) {
   const std::scoped_lock lock(queueLock);
