@@ -10,6 +10,8 @@ class Scene36F_2 : public Component {
  private:
   /// Here the whole whale is in view on every screen.
   static constexpr float kStopX = -0.75F;
+  /// He sweeps in and slows down, so that he is soon seen whole.
+  static constexpr float kArrivalSeconds = 2.5F;
 
   void OnStart() override {
     const auto tolbo = Player->child(0)->Get<Animator>();
@@ -21,7 +23,7 @@ class Scene36F_2 : public Component {
 
   Routine Plot(Handle<Animator> whale) {
     whale->Play("kit_swim", {.loop = true});
-    co_await SwimLeftTo(Player, kStopX);
+    co_await MoveX(Player, kStopX, kArrivalSeconds).Eased(Ease::OutQuad);
     co_await WhaleSays(whale, Sound("md-13").Polish("md-14"));
     whale->Play("kit_prof_idel", {.loop = true});
     co_await Seconds(1);

@@ -15,8 +15,6 @@ class Scene37 : public Component {
  private:
   void OnStart() override {
     MyUtilClass::SetSortingLayerToBody(TumkaAnimator, SortingLayer::DownRacon);
-    Object& whale = Whale->object();
-    whale.SetX(3 * whale.localScale().x - MyUtilClass::GetScreenWidth());
     Run(Plot());
   }
 
