@@ -18,13 +18,13 @@ objects:
 )"));
   }
 
-  /// Shows only the named barrels, and answers the widths of the textures on the device.
+  /// Shows only the named brushes, and answers the widths of the textures on the device.
   std::vector<int> Draw(std::initializer_list<std::string_view> shown) {
     for (const char* name : {"Near", "Far"}) Find(name)->SetActive(std::ranges::count(shown, name) > 0);
     Step();
     engine->Draw();
-    std::vector<int> widths;
-    for (const auto& [texture, size] : graphics.live) widths.push_back(size.x);
+    std::vector<int> widths(graphics.live.size());
+    std::ranges::transform(graphics.live, widths.begin(), [](const auto& texture) { return texture.second.x; });
     return widths;
   }
 };
