@@ -26,8 +26,6 @@ struct InputState {
   std::map<int, Vec2> restingPlaces;  ///< By finger.
   std::vector<KeyEvent> keyChanges;
   std::set<std::string, std::less<>> heldKeys;
-  Event<const PointerEvent&> pointerFed;
-  Event<const KeyEvent&> keyFed;
 };
 
 InputState& State() { return Service<InputState>(); }
@@ -96,25 +94,11 @@ void ApplyQueue(Events& queue) {
   queue.erase(queue.begin(), std::ranges::find_if_not(queue, [](const auto& event) { return Apply(event); }));
 }
 
-bool KeyChanged(std::string_view name, bool down) {
-  return std::ranges::any_of(State().keyChanges,
-                             [&](const KeyEvent& change) { return change.name == name && change.down == down; });
-}
-
 }  // namespace
 
-void Input::Feed(const PointerEvent& event) {
-  State().pointerQueue.push_back(event);
-  State().pointerFed.Raise(event);
-}
+void Input::Feed(const PointerEvent& event) { State().pointerQueue.push_back(event); }
 
-void Input::Feed(const KeyEvent& event) {
-  State().keyQueue.push_back(event);
-  State().keyFed.Raise(event);
-}
-
-Event<const PointerEvent&>& Input::PointerFed() { return State().pointerFed; }
-Event<const KeyEvent&>& Input::KeyFed() { return State().keyFed; }
+void Input::Feed(const KeyEvent& event) { State().keyQueue.push_back(event); }
 
 void Input::BeginFrame() {
   InputState& state = State();
@@ -140,7 +124,8 @@ Vec2 Input::PointerInWorld() {
 }
 float Input::Wobble() { return 0.08F * static_cast<float>(Screen::Size().y); }
 
-bool Input::KeyWentDown(std::string_view name) { return KeyChanged(name, true); }
-bool Input::KeyHeld(std::string_view name) { return State().heldKeys.contains(name); }
-bool Input::KeyWentUp(std::string_view name) { return KeyChanged(name, false); }
+bool Input::KeyWentDown(std::string_view name) {
+  return std::ranges::any_of(State().keyChanges,
+                             [&](const KeyEvent& change) { return change.name == name && change.down; });
+}
 std::span<const KeyEvent> Input::KeyChanges() { return State().keyChanges; }

@@ -38,9 +38,6 @@ class Input {
   /// For the platform. The events count from the next step on.
   static void Feed(const PointerEvent& event);
   static void Feed(const KeyEvent& event);
-  /// Raised inside `Feed`.
-  static Event<const PointerEvent&>& PointerFed();
-  static Event<const KeyEvent&>& KeyFed();
 
   /// In the order in which they came down, those lifted in this frame included.
   static std::span<const Touch> Touches();
@@ -60,8 +57,6 @@ class Input {
   static float Wobble();
 
   static bool KeyWentDown(std::string_view name);
-  static bool KeyHeld(std::string_view name);
-  static bool KeyWentUp(std::string_view name);
   /// Those that went down or up in this frame.
   static std::span<const KeyEvent> KeyChanges();
 

@@ -9,7 +9,6 @@ namespace {
 constexpr float kTapSeconds = 0.1F;
 /// The rest between two gestures, in which the game sees that the finger is gone.
 constexpr float kRestSeconds = 0.15F;
-constexpr float kRubScreensPerSecond = 2;
 
 }  // namespace
 
@@ -27,16 +26,6 @@ Routine Hand::Stroke(std::vector<Vec2> points, float secondsEach) {
   co_await Press(points.at(0));
   for (std::size_t index = 1; index < points.size(); ++index) co_await SlideTo(points[index], secondsEach);
   co_await Lift();
-}
-
-Routine Hand::Rub(Rect area, float spacing) {
-  const int rows = std::max(1, static_cast<int>(std::ceil(area.size().y / std::max(spacing, 1.F))));
-  std::vector<Vec2> zigzag;
-  for (int row = 0; row <= rows; ++row) {
-    const float y = std::lerp(area.min.y, area.max.y, static_cast<float>(row) / static_cast<float>(rows));
-    zigzag.insert(zigzag.end(), {{area.min.x, y}, {area.max.x, y}});
-  }
-  return Stroke(std::move(zigzag), area.size().x / (kRubScreensPerSecond * static_cast<float>(Screen::Size().x)));
 }
 
 Routine Hand::PressBack() {

@@ -18,8 +18,6 @@ class Hand {
   Routine Drag(Vec2 from, Vec2 to, float seconds = 0.6F);
   /// One stroke through all the points.
   Routine Stroke(std::vector<Vec2> points, float secondsEach);
-  /// Scrubs to and fro over an area, in rows that many pixels apart.
-  Routine Rub(Rect area, float spacing);
   Routine PressBack();
   Routine Minimise();
 

@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array kLanguages{"English", "Russian", "Polish"};
+constexpr std::array<std::string_view, 3> kLanguages{"English", "Russian", "Polish"};
 constexpr double kShortestTune = 30;
 
 using Speakers = std::map<std::string, Entry>;
@@ -33,7 +33,7 @@ std::vector<fs::path> FilesIn(const fs::path& folder, std::string_view extension
 /// A field that holds one number for all languages, or a map with a number for some of them.
 double NumberFor(const Entry& entry, const std::string& field, const std::string& language, double fallback) {
   if (!entry.Has(field) || !entry[field].IsMap()) return entry.Get(field, fallback);
-  entry[field].Allow({"English", "Russian", "Polish"});
+  entry[field].Allow({}, kLanguages);
   return entry[field].Get(language, fallback);
 }
 
@@ -158,9 +158,11 @@ Catalogue::Catalogue(const fs::path& content) : sounds(content / "resources/Soun
   for (const fs::path& table : FilesIn(content / "lines", ".yaml")) {
     for (const Entry& item : Entry::Load(table).Items()) {
       const Entry line = item.Named(item["key"].As<std::string>());
-      line.Allow({"key", "polish_key", "folder", "speaker", "laugh", "min_seconds", "max_seconds", "silence_after",
-                  "English", "Russian", "Polish"});
-      for (const char* language : kLanguages) clips.push_back(ReadLine(line, language, speakers, sounds));
+      line.Allow({"key", "polish_key", "folder", "speaker", "laugh", "min_seconds", "max_seconds", "silence_after"},
+                 kLanguages);
+      for (const std::string_view language : kLanguages) {
+        clips.push_back(ReadLine(line, std::string(language), speakers, sounds));
+      }
     }
   }
   for (const fs::path& recipes : FilesIn(content / "score/effects", ".yaml")) {

@@ -39,9 +39,10 @@ std::vector<Entry> Entry::Members() const {
   return members;
 }
 
-void Entry::Allow(std::initializer_list<std::string_view> fields) const {
+void Entry::Allow(std::initializer_list<std::string_view> fields, std::span<const std::string_view> more) const {
   for (const Entry& member : Members()) {
-    if (std::ranges::find(fields, member.name_) == fields.end()) {
+    if (std::ranges::find(fields, member.name_) == fields.end() &&
+        std::ranges::find(more, member.name_) == more.end()) {
       member.Named(name_).Fail(fmt::format("unknown field '{}'", member.name_));
     }
   }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -25,8 +26,8 @@ class Entry {
   std::vector<Entry> Items() const;
   /// The values of a map, each named by its key.
   std::vector<Entry> Members() const;
-  /// Fails on any other field, and on one that is written twice.
-  void Allow(std::initializer_list<std::string_view> fields) const;
+  /// Fails on any field that is in neither list, and on one that is written twice.
+  void Allow(std::initializer_list<std::string_view> fields, std::span<const std::string_view> more = {}) const;
 
   const std::string& Name() const { return name_; }
   bool IsList() const { return node_.IsSequence(); }

@@ -42,14 +42,6 @@ void Trigger(const Crowd& crowd, std::string_view trigger) {
   for (const auto& member : crowd) member->SetTrigger(trigger);
 }
 
-void Desync(const Crowd& crowd) {
-  float share = 0;
-  for (const auto& member : crowd) {
-    member->Play(member->Current().name, {.layer = 0, .at = share});
-    share += Random::Range(0.1F, 0.4F);
-  }
-}
-
 Routine ClamorCascade(Crowd crowd, float interval) {
   for (const auto& member : crowd) {
     member->SetTrigger("clamor");

@@ -31,8 +31,6 @@ Routine LaughAfter(Line after, Handle<Animator> laugher, Line laugh);
 
 void Play(const Crowd& crowd, std::string_view state);
 void Trigger(const Crowd& crowd, std::string_view trigger);
-/// Sets everyone off at another point of what they are playing, so that they do not move in step.
-void Desync(const Crowd& crowd);
 /// The trigger "clamor" on one after the other.
 Routine ClamorCascade(Crowd crowd, float interval = 0.1F);
 /// The eyes go to one of the sights every two seconds, without end.

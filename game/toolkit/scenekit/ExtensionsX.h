@@ -6,14 +6,14 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "framework/core/Utils.h"
 
 /// Operations on lists. None changes the list that it is given.
 class ExtensionsX {
  public:
   template <class T>
   static std::vector<T> Shuffle(std::vector<T> list) {
-    const int count = static_cast<int>(list.size());
-    for (int index = 0; index < count; ++index) std::swap(list[index], list[Random::Int(index, count)]);
+    Utils::ShuffleThis(list);
     return list;
   }
 

@@ -4,6 +4,7 @@
 #include "engine/device/Store.h"
 #include "framework/ads/AdsInterop.h"
 #include "framework/core/ApplicationEventAgent.h"
+#include "framework/core/BufferManager.h"
 #include "framework/core/ConstSettings.h"
 #include "framework/core/CoroutineHandler.h"
 #include "framework/core/DelayedCallHandler.h"
@@ -130,6 +131,15 @@ TEST_F(ServicesTest, StoredTimesAgeAndUnreadableOnesGiveTheDefault) {
     Store::Set("stamp", text);
     for (const bool fallback : {false, true}) EXPECT_EQ(Utils::HasTimePassed("stamp", 1, fallback), fallback) << text;
   }
+}
+
+TEST_F(ServicesTest, ABufferedValueIsReadOnlyAsItsOwnType) {
+  BufferManager::SetVar("lives", 3);
+  EXPECT_EQ(BufferManager::GetVar<int>("lives"), 3);
+  EXPECT_EQ(BufferManager::GetVar<float>("lives", 0.5F), 0.5F);
+  EXPECT_EQ(BufferManager::GetVar<std::string>("name", "none"), "none");
+  BufferManager::RemoveVar("lives");
+  EXPECT_EQ(BufferManager::GetVar<int>("lives", -1), -1);
 }
 
 TEST_F(ServicesTest, RandomChoicesStayFairAndInRange) {
