@@ -27,5 +27,12 @@ TEST(TimingsTest, WithoutADrawEachFrameTheFirstDrawAfterASceneBeganCountsAsItsLo
   EXPECT_FLOAT_EQ(timings.DrawP99(), 2);
 }
 
+TEST(TimingsTest, TheStepsOfStartingUpAreNoSteps) {
+  Timings timings;
+  for (int step = 0; step < 100; ++step) timings.AddStep(step < 3 ? 2 : 0.1, step == 5, step < 5);
+  EXPECT_FLOAT_EQ(timings.StepP99(), 0.1F);
+  EXPECT_DOUBLE_EQ(timings.slowestLoad(), 2 + 0.1);
+}
+
 }  // namespace
 }  // namespace playtest

@@ -94,7 +94,8 @@ void Run::Step() {
   const int scenesBefore = observer_.scenesBegun();
   const Stopwatch stopwatch;
   engine_.Step();
-  timings_.AddStep(stopwatch.Milliseconds(), observer_.scenesBegun() > scenesBefore);
+  // Until the start-up scene hands over, the game is starting up.
+  timings_.AddStep(stopwatch.Milliseconds(), observer_.scenesBegun() > scenesBefore, scenesBefore < 2);
   if (recorder_) recorder_->RecordStep();
   Draw();
 }

@@ -21,14 +21,16 @@ class Stopwatch {
 class Timings {
  public:
   /// A scene is built in one step and comes to life in a later one. Building cannot be seen from outside, so the
-  /// slowest step since the last scene began is taken for it. Both count as loading, and not as steps.
-  void AddStep(double duration, bool sceneBegan) {
+  /// slowest step since the last scene began is taken for it. Both count as loading, and not as steps. Nor do the steps
+  /// in which the game starts up.
+  void AddStep(double duration, bool sceneBegan, bool startingUp = false) {
     if (!sceneBegan) {
       if (duration > slowestRecentStep_) {
         slowestRecentStep_ = duration;
-        slowestRecent_ = steps_.size();
+        slowestRecent_ = startingUp ? kNone : steps_.size();
       }
-      return steps_.push_back(static_cast<float>(duration));
+      if (!startingUp) steps_.push_back(static_cast<float>(duration));
+      return;
     }
     if (slowestRecent_ < steps_.size()) steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(slowestRecent_));
     undrawnLoad_ = slowestRecentStep_ + duration;
