@@ -1,5 +1,6 @@
 #include "platform/common/GlWindow.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
@@ -17,6 +18,22 @@ Uint32 WindowFlags(GlWindow::Mode mode) {
   if (mode == GlWindow::Mode::NoDisplay) return SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   return mode == GlWindow::Mode::Fullscreen ? flags | SDL_WINDOW_FULLSCREEN_DESKTOP : flags;
+}
+
+/// Where the window opens. A full screen is the whole display, since without a window manager nobody else would make it
+/// so. A window bigger than the free part of the display would hide its corners, where the buttons are: shrunk, it
+/// keeps its shape and leaves room for its frame.
+SDL_Rect Place(Pixels size, GlWindow::Mode mode) {
+  const SDL_Rect centred{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y};
+  SDL_Rect display{};
+  if (mode == GlWindow::Mode::NoDisplay) return centred;
+  if (mode == GlWindow::Mode::Fullscreen) return SDL_GetDisplayBounds(0, &display) == 0 ? display : centred;
+  if (SDL_GetDisplayUsableBounds(0, &display) != 0 || (size.x <= display.w && size.y <= display.h)) return centred;
+  constexpr float kFrameRoom = 0.9F;
+  const float scale =
+      kFrameRoom * std::min(static_cast<float>(display.w) / size.x, static_cast<float>(display.h) / size.y);
+  const Pixels fitted = glm::max(Pixels(Vec2(size) * scale), 1);
+  return {centred.x, centred.y, fitted.x, fitted.y};
 }
 
 /// Names only the displays that the session has: left to itself, SDL falls back on a window that nobody can see.
@@ -59,8 +76,8 @@ GlWindow::GlWindow(const std::string& title, Pixels size, Mode mode)
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   for (const SDL_GLattr part : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(part, 8);
-  window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                 WindowFlags(mode)));
+  const SDL_Rect place = Place(size, mode);
+  window_.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, WindowFlags(mode)));
   if (!window_) ThrowNoGl();
   context_.reset(SDL_GL_CreateContext(window_.get()));
   if (!context_) ThrowNoGl();

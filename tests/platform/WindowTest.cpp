@@ -1,5 +1,7 @@
+#include <array>
 #include <csignal>
 #include <cstdlib>
+#include <sstream>
 #include <thread>
 
 #include <fmt/core.h>
@@ -44,18 +46,35 @@ bool Eventually(const std::function<bool()>& condition) {
   return condition();
 }
 
-/// An X server of the test's own, whose screen is a file.
+/// An X server of the test's own, whose screen of 800×600 is a file.
 class Display {
  public:
+  static constexpr Pixels kSize{800, 600};
+
   Display() {
     Eventually([&] { return Read("number").ends_with('\n'); });
   }
 
   std::string name() const { return ":" + std::to_string(std::stoi(Read("number"))); }
 
+  /// On the game's window, once there is one.
   void Xdotool(const std::string& commands) const {
-    const std::string line = fmt::format("DISPLAY={} xdotool search --name Pirates {}", name(), commands);
+    const std::string line =
+        fmt::format("DISPLAY={} timeout 60 xdotool search --sync --name Pirates {}", name(), commands);
     ASSERT_EQ(std::system(line.c_str()), 0) << line;
+  }
+
+  /// The game window's left, top, width and height on the screen.
+  std::array<int, 4> WindowPlace() const {
+    Xdotool(fmt::format("getwindowgeometry --shell >'{}'", folder_ / "place"));
+    std::array<int, 4> place{};
+    std::istringstream lines(Read("place"));
+    for (std::string line; std::getline(lines, line);) {
+      const std::size_t equals = line.find('=');
+      const auto found = std::ranges::find(kPlaceNames, line.substr(0, equals));
+      if (found != kPlaceNames.end()) place.at(found - kPlaceNames.begin()) = std::stoi(line.substr(equals + 1));
+    }
+    return place;
   }
 
   /// Whether there are three pixels of that colour in a row.
@@ -68,34 +87,38 @@ class Display {
   }
 
  private:
+  static constexpr std::array<std::string_view, 4> kPlaceNames{"X", "Y", "WIDTH", "HEIGHT"};
+
   std::string Read(const std::string& file) const { return LocalFiles().Read(folder_ / file).value_or(""); }
 
   TempFolder folder_;
   Process server_{[this] {
-    const std::string line = fmt::format(
-        "exec Xvfb -displayfd 1 -noreset -screen 0 800x600x24 -fbdir '{0}' >'{0}/number' 2>/dev/null", folder_.path());
+    const std::string line =
+        fmt::format("exec Xvfb -displayfd 1 -noreset -screen 0 {1}x{2}x24 -fbdir '{0}' >'{0}/number' 2>/dev/null",
+                    folder_.path(), kSize.x, kSize.y);
     return execlp("sh", "sh", "-c", line.c_str(), nullptr);
   }};
 };
 
-/// The game in a window of 640×360 on a display of its own.
+/// The game on a display of its own, by default in a window of 640×360.
 class PlayedWindow : public testing::Test {
  protected:
-  int Play(const std::string& scene) const {
+  int Play(const std::string& scene, Pixels size = {640, 360}, bool fullscreen = false) const {
     setenv("DISPLAY", display.name().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
     setenv("ALSOFT_DRIVERS", "none", 1);
     std::vector<std::string> folders = FindContentFolders();
     folders.insert(folders.begin(), {TUMKA_SOURCE_DIR "/tests/content", TUMKA_BUILD_DIR "/baked/tests"});
     return PlayOnDesktop(
-        {.contentFolders = folders, .dataFolder = data.path(), .screenSize{640, 360}, .firstScene = scene}, false);
+        {.contentFolders = folders, .dataFolder = data.path(), .screenSize = size, .firstScene = scene}, fullscreen);
+  }
+
+  int Stored(const std::string& key) const {
+    return nlohmann::json::parse(LocalFiles().Read(data / "settings.json").value_or("{}")).value(key, 0);
   }
 
   bool Saved(const std::string& key, int value) const {
-    return Eventually([&] {
-      const auto settings = nlohmann::json::parse(LocalFiles().Read(data / "settings.json").value_or("{}"));
-      return settings.value(key, 0) == value;
-    });
+    return Eventually([&] { return Stored(key) == value; });
   }
 
   const Display display;
@@ -136,6 +159,23 @@ TEST_F(PlayedWindow, AClickAndADragReachAButtonAndAColliderAfterAResize) {
       "mousemove --window %1 640 540 mouseup --window 0 1");
   EXPECT_TRUE(Saved("stowed", 1));
   EXPECT_TRUE(Saved("touches", 1)) << "the click on the button is no gesture";
+}
+
+TEST_F(PlayedWindow, AWindowTooBigForTheScreenAndAFullScreenAreDrawnWhollyOnIt) {
+  for (const bool fullscreen : {false, true}) {
+    Process game([&] { return Play("Stroll", {1280, 720}, fullscreen); });
+    std::array<int, 4> place{};
+    const bool drawnWhole = Eventually([&] {
+      place = display.WindowPlace();
+      const auto [left, top, width, height] = place;
+      return left >= 0 && top >= 0 && left + width <= Display::kSize.x && top + height <= Display::kSize.y &&
+             Stored("width") == width;
+    });
+    EXPECT_TRUE(drawnWhole) << fmt::format("{} at ({}, {})", fullscreen ? "full screen" : "window", place[0], place[1])
+                            << fmt::format(", {}×{}, drawn {} wide", place[2], place[3], Stored("width"));
+    if (fullscreen) EXPECT_EQ(place, (std::array{0, 0, Display::kSize.x, Display::kSize.y}));
+    if (!fullscreen) EXPECT_NEAR(place[2] * 9, place[3] * 16, 16) << "it keeps its shape";
+  }
 }
 
 TEST(Window, TheProgramExplainsItselfWhenItCannotPlay) {
