@@ -2,12 +2,19 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alc.h>
 #include <AL/alext.h>
 
 struct AlSound::Device {
+  /// A playback device mixes even silence in real time. Held, it rests.
+  void Hold(bool hold) {
+    if (loudspeaker && std::exchange(held, hold) != hold)
+      hold ? alcDevicePauseSOFT(handle) : alcDeviceResumeSOFT(handle);
+  }
+
   ~Device() {
     alcMakeContextCurrent(nullptr);
     if (context != nullptr) alcDestroyContext(context);
@@ -16,6 +23,8 @@ struct AlSound::Device {
 
   ALCdevice* handle = nullptr;
   ALCcontext* context = nullptr;
+  bool loudspeaker = false;
+  bool held = false;
 };
 
 AlSound::AlSound(Output output) : device_(std::make_unique<Device>()) {
@@ -28,6 +37,7 @@ AlSound::AlSound(Output output) : device_(std::make_unique<Device>()) {
                                      0};
   const bool toMemory = output == Output::Memory;
   device_->handle = toMemory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+  device_->loudspeaker = !toMemory;
   if (device_->handle != nullptr) {
     device_->context = alcCreateContext(device_->handle, toMemory ? kMemoryFormat.data() : nullptr);
   }
@@ -42,6 +52,8 @@ void AlSound::Follow(std::span<const SoundChannel> channels) {
     return std::ranges::find(channels, entry.first, &SoundChannel::id) == channels.end() && !entry.second.RingingOut();
   });
   for (const SoundChannel& channel : channels) streams_.try_emplace(channel.id, channel).first->second.Follow(channel);
+  // So a minimised game, or a quiet moment, costs no processor.
+  device_->Hold(std::ranges::all_of(channels, &SoundChannel::paused) && streams_.size() == channels.size());
 }
 
 void AlSound::Mix(std::span<std::int16_t> samples) {
