@@ -18,7 +18,7 @@
 int PlayOnDesktop(EngineOptions options, bool fullscreen) try {
   const GlWindow window("Tumka and the Pirates", options.screenSize,
                         fullscreen ? GlWindow::Mode::Fullscreen : GlWindow::Mode::Windowed);
-  options.screenSize = window.size();
+  options.screenSize = window.picture().size;
   LocalFiles files;
   SystemClock clock;
   GlGraphics graphics;
@@ -35,7 +35,7 @@ int PlayOnDesktop(EngineOptions options, bool fullscreen) try {
   });
   if (sound.silent()) Log::Warning("There is no sound device, so the game is silent.");
   if (!StartGame(engine)) return EXIT_FAILURE;
-  WindowLoop(window, engine).Run();
+  WindowLoop(window, graphics, engine).Run();
   engine.Quit();
   return EXIT_SUCCESS;
 } catch (const std::exception& failure) {

@@ -1,6 +1,7 @@
 #include "platform/common/GlWindow.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string_view>
 
@@ -90,10 +91,19 @@ Pixels GlWindow::size() const {
   return glm::max(size, Pixels(1));
 }
 
-Vec2 GlWindow::PixelAt(Vec2 point) const {
+Pixels GlWindow::points() const {
   Pixels points;
   SDL_GetWindowSize(window_.get(), &points.x, &points.y);
-  return point * Vec2(size()) / Vec2(glm::max(points, Pixels(1)));
+  return glm::max(points, Pixels(1));
 }
+
+GlWindow::Area GlWindow::picture() const {
+  const Pixels whole = size();
+  const Pixels shown{std::min(whole.x, static_cast<int>(std::lround(whole.y * kWidest))),
+                     std::min(whole.y, static_cast<int>(std::lround(whole.x / kNarrowest)))};
+  return {(whole - shown) / 2, shown};
+}
+
+Vec2 GlWindow::PixelAt(Vec2 point) const { return point * Vec2(size()) / Vec2(points()) - Vec2(picture().min); }
 
 void GlWindow::Present() const { SDL_GL_SwapWindow(window_.get()); }

@@ -161,6 +161,17 @@ TEST_F(PlayedWindow, AClickAndADragReachAButtonAndAColliderAfterAResize) {
   EXPECT_TRUE(Saved("touches", 1)) << "the click on the button is no gesture";
 }
 
+TEST_F(PlayedWindow, AWindowNarrowerThanFourByThreeShowsAllOfThatBetweenBars) {
+  Process game([&] { return Play("Stowing"); });
+  display.Xdotool("windowmove 0 0 windowsize 400 600");
+  ASSERT_TRUE(Saved("width", 400));
+  // The picture is 400×300, 150 pixels down, at 30 pixels a unit. Cut to the window, the crate would be out of sight.
+  display.Xdotool(
+      "mousemove --window %1 80 420 mousedown --window 0 1 mousemove --window %1 200 350 "
+      "mousemove --window %1 320 420 mouseup --window 0 1");
+  EXPECT_TRUE(Saved("stowed", 1));
+}
+
 TEST_F(PlayedWindow, AWindowTooBigForTheScreenAndAFullScreenAreDrawnWhollyOnIt) {
   for (const bool fullscreen : {false, true}) {
     Process game([&] { return Play("Stroll", {1280, 720}, fullscreen); });
