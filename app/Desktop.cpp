@@ -7,6 +7,7 @@
 #include "platform/common/AlSound.h"
 #include "platform/common/ArchiveReader.h"
 #include "platform/common/CurlNetwork.h"
+#include "platform/common/FolderLock.h"
 #include "platform/common/GlGraphics.h"
 #include "platform/common/LocalFiles.h"
 #include "platform/common/TtfTypesetter.h"
@@ -16,6 +17,7 @@
 #include "platform/standins/StandIns.h"
 
 int PlayOnDesktop(EngineOptions options, bool fullscreen) try {
+  const FolderLock progress(options.dataFolder);
   const GlWindow window("Tumka and the Pirates", options.screenSize,
                         fullscreen ? GlWindow::Mode::Fullscreen : GlWindow::Mode::Windowed);
   options.screenSize = window.picture().size;

@@ -161,6 +161,17 @@ TEST_F(PlayedWindow, AClickAndADragReachAButtonAndAColliderAfterAResize) {
   EXPECT_TRUE(Saved("touches", 1)) << "the click on the button is no gesture";
 }
 
+TEST_F(PlayedWindow, ASecondCopyOnTheSameProgressSaysSoAndLeavesItAlone) {
+  Process game([&] { return Play("Stroll"); });
+  ASSERT_TRUE(Saved("width", 640));
+  const std::string line =
+      fmt::format("DISPLAY={} ALSOFT_DRIVERS=none timeout 60 '" TUMKA_PROGRAM "' --data-dir '{}' >'{}' 2>&1",
+                  display.name(), data.path(), data / "printed");
+  EXPECT_EQ(WEXITSTATUS(std::system(line.c_str())), 1);
+  EXPECT_THAT(LocalFiles().Read(data / "printed").value_or(""), HasSubstr("already running"));
+  EXPECT_EQ(Stored("width"), 640);
+}
+
 TEST_F(PlayedWindow, AWindowNarrowerThanFourByThreeShowsAllOfThatBetweenBars) {
   Process game([&] { return Play("Stowing"); });
   display.Xdotool("windowmove 0 0 windowsize 400 600");
