@@ -2,8 +2,11 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include "app/Launch.h"
+#include "engine/graphics/FileTexture.h"
+#include "engine/graphics/Picture.h"
 #include "platform/common/AlSound.h"
 #include "platform/common/ArchiveReader.h"
 #include "platform/common/CurlNetwork.h"
@@ -15,6 +18,17 @@
 #include "platform/desktop/SystemClock.h"
 #include "platform/desktop/WindowLoop.h"
 #include "platform/standins/StandIns.h"
+
+namespace {
+
+/// The game's icon, as it was baked.
+std::optional<Bitmap> Icon() {
+  const SpriteRef icon = FindSprite("ui/icon");
+  const auto* picture = icon ? dynamic_cast<const FileTexture*>(icon->texture.get()) : nullptr;
+  return picture != nullptr ? std::optional(picture->Read()) : std::nullopt;
+}
+
+}  // namespace
 
 int PlayOnDesktop(EngineOptions options, bool fullscreen) try {
   const FolderLock progress(options.dataFolder);
@@ -36,6 +50,7 @@ int PlayOnDesktop(EngineOptions options, bool fullscreen) try {
     if (level != LogLevel::Info) std::cerr << LogLine(level, text) << '\n';
   });
   if (sound.silent()) Log::Warning("There is no sound device, so the game is silent.");
+  if (const std::optional<Bitmap> icon = Icon()) window.SetIcon(*icon);
   if (!StartGame(engine)) return EXIT_FAILURE;
   WindowLoop(window, graphics, engine).Run();
   engine.Quit();

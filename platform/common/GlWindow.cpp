@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 
@@ -105,5 +106,15 @@ GlWindow::Area GlWindow::picture() const {
 }
 
 Vec2 GlWindow::PixelAt(Vec2 point) const { return point * Vec2(size()) / Vec2(points()) - Vec2(picture().min); }
+
+void GlWindow::SetIcon(const Bitmap& picture) const {
+  std::vector<Rgba> pixels(picture.pixels.size());
+  std::ranges::transform(picture.pixels, pixels.begin(), Straight);
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> icon(
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture.size.x, picture.size.y, 32,
+                                         picture.size.x * static_cast<int>(sizeof(Rgba)), SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
+}
 
 void GlWindow::Present() const { SDL_GL_SwapWindow(window_.get()); }

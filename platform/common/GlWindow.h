@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Math.h"
+#include "engine/graphics/Bitmap.h"
 
 struct SDL_Window;
 
@@ -32,6 +32,8 @@ class GlWindow {
   Area picture() const;
   /// The pixel of the picture, from its top left, at a point of the window.
   Vec2 PixelAt(Vec2 point) const;
+  /// For the window's frame and the task bar.
+  void SetIcon(const Bitmap& picture) const;
   /// Shows the frame that has been drawn.
   void Present() const;
 

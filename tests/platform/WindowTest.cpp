@@ -77,6 +77,15 @@ class Display {
     return place;
   }
 
+  /// A property of the game's window, as numbers.
+  std::string WindowProperty(const std::string& property) const {
+    const std::string line = fmt::format(
+        "DISPLAY={0} xprop -notype -id \"$(DISPLAY={0} timeout 60 xdotool search --sync --name Pirates)\" 32c {1} "
+        ">'{2}'",
+        name(), property, folder_ / "property");
+    return std::system(line.c_str()) == 0 ? Read("property") : "";
+  }
+
   /// Whether there are three pixels of that colour in a row.
   bool Shows(char red, char green, char blue) const {
     const std::string screen = Read("Xvfb_screen0"), pixel{blue, green, red};
@@ -125,10 +134,11 @@ class PlayedWindow : public testing::Test {
   const TempFolder data;
 };
 
-TEST_F(PlayedWindow, TheGameIsSeenTouchedResizedPausedAndSavedWhenToldToEnd) {
+TEST_F(PlayedWindow, TheGameIsSeenWithItsIconTouchedResizedPausedAndSavedWhenToldToEnd) {
   Process game([&] { return Play("Stroll"); });
   ASSERT_TRUE(Saved("width", 640));
   EXPECT_TRUE(Eventually([&] { return display.Shows('\x2b', '\xb5', '\xa0'); }));
+  EXPECT_THAT(display.WindowProperty("_NET_WM_ICON"), testing::ContainsRegex("_NET_WM_ICON = [1-9][0-9]*, [1-9]"));
   display.Xdotool("windowsize 400 300");
   ASSERT_TRUE(Saved("width", 400));
   display.Xdotool("windowfocus --sync mousemove --window %1 200 150 click --window 0 1 key --window 0 Escape");
