@@ -49,7 +49,6 @@ int PlayOnDesktop(EngineOptions options, bool fullscreen) try {
   Log::Written().Add([](LogLevel level, const std::string& text) {
     if (level != LogLevel::Info) std::cerr << LogLine(level, text) << '\n';
   });
-  if (sound.silent()) Log::Warning("There is no sound device, so the game is silent.");
   if (const std::optional<Bitmap> icon = Icon()) window.SetIcon(*icon);
   if (!StartGame(engine)) return EXIT_FAILURE;
   WindowLoop(window, graphics, engine).Run();

@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <numeric>
 #include <thread>
 
@@ -14,9 +15,10 @@ namespace {
 
 using Samples = std::vector<std::int16_t>;
 
-// A loudspeaker that mixes in real time, as a real one does, but silently and on any machine. OpenAL reads this once,
-// before the first device opens.
-const bool kNullLoudspeaker = setenv("ALSOFT_DRIVERS", "null", 1) == 0;
+bool Eventually(const std::function<bool()>& condition) {
+  for (int tries = 0; tries < 500 && !condition(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return condition();
+}
 
 /// How often this process's threads have gone to sleep and woken again.
 long Wakeups() {
@@ -36,6 +38,8 @@ double Loudness(const Samples& samples) {
 
 class AlSoundTest : public EngineTest {
  protected:
+  ~AlSoundTest() override { unsetenv("ALSOFT_DRIVERS"); }
+
   static SoundChannel Channel(const std::string& name, std::uint64_t id = 1) {
     return {.id = id, .clip = Resources::Clip("Sounds/NonLanguage/" + name), .gain = 1, .pitch = 1};
   }
@@ -56,6 +60,9 @@ class AlSoundTest : public EngineTest {
     return Loudness(Listen(channels, 0.3)) < 2;
   }
 
+  // A loudspeaker that mixes in real time, as a real one does, but silently and on any machine. OpenAL reads this
+  // once, before its first device opens.
+  const bool nullLoudspeaker = setenv("ALSOFT_DRIVERS", "null", 1) == 0;
   AlSound device{AlSound::Output::Memory};
 };
 
@@ -84,9 +91,12 @@ TEST_F(AlSoundTest, PausedAndUnlistedChannelsAreSilent) {
 }
 
 TEST_F(AlSoundTest, ALoudspeakerWithNothingToPlayRests) {
-  ASSERT_TRUE(kNullLoudspeaker);
+  ASSERT_TRUE(nullLoudspeaker);
   AlSound loudspeaker(AlSound::Output::Loudspeaker);
-  ASSERT_FALSE(loudspeaker.silent());
+  ASSERT_TRUE(Eventually([&] {
+    loudspeaker.Follow({});
+    return !loudspeaker.silent();
+  })) << "it opens in the background";
   const auto wakeups = [&](const std::vector<SoundChannel>& channels) {
     loudspeaker.Follow(channels);
     const long before = Wakeups();

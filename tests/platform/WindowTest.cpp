@@ -1,13 +1,20 @@
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <mutex>
 #include <sstream>
 #include <thread>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,6 +26,7 @@
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 /// A child process that does not outlive the test.
 class Process {
@@ -109,13 +117,58 @@ class Display {
   }};
 };
 
+/// A sound server that takes calls and never answers them, as a hung one does.
+class MuteSoundServer {
+ public:
+  MuteSoundServer() {
+    sockaddr_un address{.sun_family = AF_UNIX};
+    std::ranges::copy(path(), address.sun_path);
+    bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    listen(listener_, 8);
+  }
+  ~MuteSoundServer() {
+    stop_ = true;
+    taker_.join();
+    for (const int call : calls_) close(call);
+    close(listener_);
+  }
+
+  std::string path() const { return folder_ / "socket"; }
+
+  /// Calls still waiting for an answer.
+  int waiting() const {
+    const std::scoped_lock lock(mutex_);
+    return static_cast<int>(std::ranges::count_if(calls_, [](int call) {
+      char byte = 0;
+      return recv(call, &byte, 1, MSG_PEEK | MSG_DONTWAIT) != 0;
+    }));
+  }
+
+ private:
+  void Take() {
+    while (!stop_) {
+      pollfd ready{.fd = listener_, .events = POLLIN};
+      if (poll(&ready, 1, 50) <= 0) continue;
+      const std::scoped_lock lock(mutex_);
+      calls_.push_back(accept(listener_, nullptr, nullptr));
+    }
+  }
+
+  const TempFolder folder_;
+  const int listener_ = socket(AF_UNIX, SOCK_STREAM, 0);
+  mutable std::mutex mutex_;
+  std::vector<int> calls_;
+  std::atomic<bool> stop_ = false;
+  std::thread taker_{[this] { Take(); }};
+};
+
 /// The game on a display of its own, by default in a window of 640×360.
 class PlayedWindow : public testing::Test {
  protected:
   int Play(const std::string& scene, Pixels size = {640, 360}, bool fullscreen = false) const {
     setenv("DISPLAY", display.name().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("ALSOFT_DRIVERS", "none", 1);
+    setenv("ALSOFT_DRIVERS", "none", 0);
     std::vector<std::string> folders = FindContentFolders();
     folders.insert(folders.begin(), {TUMKA_SOURCE_DIR "/tests/content", TUMKA_BUILD_DIR "/baked/tests"});
     return PlayOnDesktop(
@@ -180,6 +233,22 @@ TEST_F(PlayedWindow, ASecondCopyOnTheSameProgressSaysSoAndLeavesItAlone) {
   EXPECT_EQ(WEXITSTATUS(std::system(line.c_str())), 1);
   EXPECT_THAT(LocalFiles().Read(data / "printed").value_or(""), HasSubstr("already running"));
   EXPECT_EQ(Stored("width"), 640);
+}
+
+TEST_F(PlayedWindow, ASoundServerThatNeverAnswersHoldsNothingUp) {
+  const MuteSoundServer server;
+  const std::string printed = data / "printed";
+  Process game([&] {
+    setenv("ALSOFT_DRIVERS", "pulse", 1);
+    setenv("PULSE_SERVER", ("unix:" + server.path()).c_str(), 1);
+    dup2(open(printed.c_str(), O_WRONLY | O_CREAT, 0644), STDERR_FILENO);
+    return Play("Stroll");
+  });
+  ASSERT_TRUE(Saved("width", 640));
+  // The sound library gives up on such a server after many seconds, and only then is the game told that it is silent.
+  // Meanwhile it plays.
+  EXPECT_GT(server.waiting(), 0);
+  EXPECT_THAT(LocalFiles().Read(printed).value_or(""), Not(HasSubstr("no sound device")));
 }
 
 TEST_F(PlayedWindow, AWindowNarrowerThanFourByThreeShowsAllOfThatBetweenBars) {
