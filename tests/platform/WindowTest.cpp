@@ -72,6 +72,16 @@ class Display {
     ASSERT_EQ(std::system(line.c_str()), 0) << line;
   }
 
+  /// Presses the mouse at the first point of the game's window, moves it through the others and lets go at the last.
+  void Drag(std::initializer_list<Pixels> points) const {
+    std::string moves;
+    for (const Pixels& point : points) {
+      moves += fmt::format("mousemove --window %1 {} {} {}", point.x, point.y,
+                           &point == points.begin() ? "mousedown --window 0 1 " : "");
+    }
+    Xdotool(moves + "mouseup --window 0 1");
+  }
+
   /// The game window's left, top, width and height on the screen.
   std::array<int, 4> WindowPlace() const {
     Xdotool(fmt::format("getwindowgeometry --shell >'{}'", folder_ / "place"));
@@ -217,9 +227,7 @@ TEST_F(PlayedWindow, AClickAndADragReachAButtonAndAColliderAfterAResize) {
   display.Xdotool("windowfocus --sync mousemove --window %1 738 62 click --window 0 1");
   EXPECT_TRUE(Saved("rings", 1));
   // At 60 pixels a unit, from the crate at (-4, -4) to the table at (4, -4).
-  display.Xdotool(
-      "mousemove --window %1 160 540 mousedown --window 0 1 mousemove --window %1 400 400 "
-      "mousemove --window %1 640 540 mouseup --window 0 1");
+  display.Drag({{160, 540}, {400, 400}, {640, 540}});
   EXPECT_TRUE(Saved("stowed", 1));
   EXPECT_TRUE(Saved("touches", 1)) << "the click on the button is no gesture";
 }
@@ -256,9 +264,7 @@ TEST_F(PlayedWindow, AWindowNarrowerThanFourByThreeShowsAllOfThatBetweenBars) {
   display.Xdotool("windowmove 0 0 windowsize 400 600");
   ASSERT_TRUE(Saved("width", 400));
   // The picture is 400×300, 150 pixels down, at 30 pixels a unit. Cut to the window, the crate would be out of sight.
-  display.Xdotool(
-      "mousemove --window %1 80 420 mousedown --window 0 1 mousemove --window %1 200 350 "
-      "mousemove --window %1 320 420 mouseup --window 0 1");
+  display.Drag({{80, 420}, {200, 350}, {320, 420}});
   EXPECT_TRUE(Saved("stowed", 1));
 }
 
