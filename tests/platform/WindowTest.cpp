@@ -133,8 +133,11 @@ class MuteSoundServer {
   MuteSoundServer() {
     sockaddr_un address{.sun_family = AF_UNIX};
     std::ranges::copy(path(), address.sun_path);
-    bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address);
-    listen(listener_, 8);
+    if (bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listener_, 8) != 0) {
+      throw std::runtime_error("cannot listen at " + path());
+    }
+    taker_ = std::thread([this] { Take(); });
   }
   ~MuteSoundServer() {
     stop_ = true;
@@ -159,8 +162,9 @@ class MuteSoundServer {
     while (!stop_) {
       pollfd ready{.fd = listener_, .events = POLLIN};
       if (poll(&ready, 1, 50) <= 0) continue;
+      const int call = accept(listener_, nullptr, nullptr);
       const std::scoped_lock lock(mutex_);
-      calls_.push_back(accept(listener_, nullptr, nullptr));
+      if (call >= 0) calls_.push_back(call);
     }
   }
 
@@ -169,7 +173,7 @@ class MuteSoundServer {
   mutable std::mutex mutex_;
   std::vector<int> calls_;
   std::atomic<bool> stop_ = false;
-  std::thread taker_{[this] { Take(); }};
+  std::thread taker_;
 };
 
 /// The game on a display of its own, by default in a window of 640×360.
