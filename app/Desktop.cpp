@@ -2,11 +2,15 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include "app/Launch.h"
+#include "engine/graphics/FileTexture.h"
+#include "engine/graphics/Picture.h"
 #include "platform/common/AlSound.h"
 #include "platform/common/ArchiveReader.h"
 #include "platform/common/CurlNetwork.h"
+#include "platform/common/FolderLock.h"
 #include "platform/common/GlGraphics.h"
 #include "platform/common/LocalFiles.h"
 #include "platform/common/TtfTypesetter.h"
@@ -15,10 +19,22 @@
 #include "platform/desktop/WindowLoop.h"
 #include "platform/standins/StandIns.h"
 
+namespace {
+
+/// The game's icon, as it was baked.
+std::optional<Bitmap> Icon() {
+  const SpriteRef icon = FindSprite("ui/icon");
+  const auto* picture = icon ? dynamic_cast<const FileTexture*>(icon->texture.get()) : nullptr;
+  return picture != nullptr ? std::optional(picture->Read()) : std::nullopt;
+}
+
+}  // namespace
+
 int PlayOnDesktop(EngineOptions options, bool fullscreen) try {
+  const FolderLock progress(options.dataFolder);
   const GlWindow window("Tumka and the Pirates", options.screenSize,
                         fullscreen ? GlWindow::Mode::Fullscreen : GlWindow::Mode::Windowed);
-  options.screenSize = window.size();
+  options.screenSize = window.picture().size;
   LocalFiles files;
   SystemClock clock;
   GlGraphics graphics;
@@ -33,9 +49,9 @@ int PlayOnDesktop(EngineOptions options, bool fullscreen) try {
   Log::Written().Add([](LogLevel level, const std::string& text) {
     if (level != LogLevel::Info) std::cerr << LogLine(level, text) << '\n';
   });
-  if (sound.silent()) Log::Warning("There is no sound device, so the game is silent.");
+  if (const std::optional<Bitmap> icon = Icon()) window.SetIcon(*icon);
   if (!StartGame(engine)) return EXIT_FAILURE;
-  WindowLoop(window, engine).Run();
+  WindowLoop(window, graphics, engine).Run();
   engine.Quit();
   return EXIT_SUCCESS;
 } catch (const std::exception& failure) {

@@ -14,12 +14,6 @@ Rgba Premultiplied(Rgba color) {
   return {part(color.r), part(color.g), part(color.b), color.a};
 }
 
-Rgba Straight(Rgba color) {
-  if (color.a == 0 || color.a == 255) return color;
-  const auto part = [&](int value) { return static_cast<std::uint8_t>(std::min(value * 255 / color.a, 255)); };
-  return {part(color.r), part(color.g), part(color.b), color.a};
-}
-
 std::shared_ptr<PixelTexture> CopyOf(const Bitmap& page, const Rect& uv) {
   const Pixels corner(glm::round(uv.min * Vec2(page.size)));
   const Pixels size(glm::round(uv.size() * Vec2(page.size)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -10,6 +11,13 @@ struct Rgba {
 
   bool operator==(const Rgba&) const = default;
 };
+
+/// The same colour with its alpha not multiplied in, as most formats outside the engine keep it.
+inline Rgba Straight(Rgba color) {
+  if (color.a == 0 || color.a == 255) return color;
+  const auto part = [&](int value) { return static_cast<std::uint8_t>(std::min(value * 255 / color.a, 255)); };
+  return {part(color.r), part(color.g), part(color.b), color.a};
+}
 
 /// Pixels with premultiplied alpha, row after row from the top.
 struct Bitmap {

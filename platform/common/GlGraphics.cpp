@@ -74,14 +74,6 @@ void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t of
                         reinterpret_cast<const void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
-void SetClip(const std::optional<Rect>& clip) {
-  if (!clip) return glDisable(GL_SCISSOR_TEST);
-  const Pixels min(glm::round(clip->min));
-  const Pixels size = glm::max(Pixels(glm::round(clip->max)) - min, Pixels(0));
-  glEnable(GL_SCISSOR_TEST);
-  glScissor(min.x, min.y, size.x, size.y);
-}
-
 }  // namespace
 
 GlGraphics::GlGraphics() : plain_(LinkProgram(kFragmentShader)), masked_(LinkProgram(kMaskedFragmentShader)) {
@@ -152,21 +144,37 @@ void GlGraphics::BindOffScreenTarget(Pixels size) {
 }
 
 void GlGraphics::BeginFrame(Pixels size, Color background, bool offScreen) {
+  SetClip(std::nullopt);
   if (offScreen) {
     BindOffScreenTarget(size);
   } else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
   }
+  const bool barred = !offScreen && window_ != Pixels(0) && window_ != size;
+  if (barred) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  origin_ = barred ? pictureOrigin_ : Pixels(0);
   frameSize_ = size;
   HandBackFreedMemory();
-  glViewport(0, 0, size.x, size.y);
+  glViewport(origin_.x, origin_.y, size.x, size.y);
   for (const GLuint program : {masked_, plain_}) {
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "frameSize"), static_cast<float>(size.x), static_cast<float>(size.y));
   }
-  SetClip(std::nullopt);
+  SetClip(Rect{Vec2(0), Vec2(size)});
   glClearColor(background.r, background.g, background.b, 1);
   glClear(GL_COLOR_BUFFER_BIT);
+  SetClip(std::nullopt);
+}
+
+void GlGraphics::SetClip(const std::optional<Rect>& clip) const {
+  if (!clip) return glDisable(GL_SCISSOR_TEST);
+  const Pixels min = origin_ + Pixels(glm::round(clip->min));
+  const Pixels size = glm::max(origin_ + Pixels(glm::round(clip->max)) - min, Pixels(0));
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(min.x, min.y, size.x, size.y);
 }
 
 void GlGraphics::UseMask(TextureId mask, const Rect& area) const {

@@ -15,6 +15,13 @@ class GlGraphics final : public GraphicsDevice {
   void DrawTriangles(std::span<const Vertex> vertices, const DrawState& state) override;
   Bitmap ReadFrame() override;
 
+  /// Where frames on the screen go in a window of another shape: their bottom left corner, in pixels from the window's.
+  /// The rest of the window is black.
+  void PlaceInWindow(Pixels origin, Pixels window) {
+    pictureOrigin_ = origin;
+    window_ = window;
+  }
+
   /// Waits until all that was asked for has been drawn.
   static void Finish();
 
@@ -22,10 +29,12 @@ class GlGraphics final : public GraphicsDevice {
   void BindOffScreenTarget(Pixels size);
   void HandBackFreedMemory();
   void UseMask(TextureId mask, const Rect& area) const;
+  void SetClip(const std::optional<Rect>& clip) const;
 
   unsigned plain_, masked_;  ///< Shader programs.
   TextureId white_ = 0;
   unsigned framebuffer_ = 0, renderbuffer_ = 0;
-  Pixels frameSize_, offScreenSize_;
+  Pixels frameSize_, offScreenSize_, pictureOrigin_{0}, window_{0};
+  Pixels origin_{0};                ///< Of the frame under way.
   std::int64_t pixelsCreated_ = 0;  ///< Since the last frame began.
 };

@@ -1,5 +1,8 @@
 #include "platform/common/GlWindow.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
 #include <stdexcept>
 #include <string_view>
 
@@ -17,6 +20,22 @@ Uint32 WindowFlags(GlWindow::Mode mode) {
   if (mode == GlWindow::Mode::NoDisplay) return SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   return mode == GlWindow::Mode::Fullscreen ? flags | SDL_WINDOW_FULLSCREEN_DESKTOP : flags;
+}
+
+/// Where the window opens. A full screen is the whole display, since without a window manager nobody else would make it
+/// so. A window bigger than the free part of the display would hide its corners, where the buttons are: shrunk, it
+/// keeps its shape and leaves room for its frame.
+SDL_Rect Place(Pixels size, GlWindow::Mode mode) {
+  const SDL_Rect centred{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y};
+  SDL_Rect display{};
+  if (mode == GlWindow::Mode::NoDisplay) return centred;
+  if (mode == GlWindow::Mode::Fullscreen) return SDL_GetDisplayBounds(0, &display) == 0 ? display : centred;
+  if (SDL_GetDisplayUsableBounds(0, &display) != 0 || (size.x <= display.w && size.y <= display.h)) return centred;
+  constexpr float kFrameRoom = 0.9F;
+  const float scale =
+      kFrameRoom * std::min(static_cast<float>(display.w) / size.x, static_cast<float>(display.h) / size.y);
+  const Pixels fitted = glm::max(Pixels(Vec2(size) * scale), 1);
+  return {centred.x, centred.y, fitted.x, fitted.y};
 }
 
 /// Names only the displays that the session has: left to itself, SDL falls back on a window that nobody can see.
@@ -60,8 +79,8 @@ GlWindow::GlWindow(const std::string& title, Pixels size, Mode mode)
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   for (const SDL_GLattr part : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(part, 8);
-  window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
-                                 WindowFlags(mode)));
+  const SDL_Rect place = Place(size, mode);
+  window_.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, WindowFlags(mode)));
   if (!window_) ThrowNoGl();
   context_.reset(SDL_GL_CreateContext(window_.get()));
   if (!context_) ThrowNoGl();
@@ -74,10 +93,29 @@ Pixels GlWindow::size() const {
   return glm::max(size, Pixels(1));
 }
 
-Vec2 GlWindow::PixelAt(Vec2 point) const {
+Pixels GlWindow::points() const {
   Pixels points;
   SDL_GetWindowSize(window_.get(), &points.x, &points.y);
-  return point * Vec2(size()) / Vec2(glm::max(points, Pixels(1)));
+  return glm::max(points, Pixels(1));
+}
+
+GlWindow::Area GlWindow::picture() const {
+  const Pixels whole = size();
+  const Pixels shown{std::min(whole.x, static_cast<int>(std::lround(whole.y * kWidest))),
+                     std::min(whole.y, static_cast<int>(std::lround(whole.x / kNarrowest)))};
+  return {(whole - shown) / 2, shown};
+}
+
+Vec2 GlWindow::PixelAt(Vec2 point) const { return point * Vec2(size()) / Vec2(points()) - Vec2(picture().min); }
+
+void GlWindow::SetIcon(const Bitmap& picture) const {
+  std::vector<Rgba> pixels(picture.pixels.size());
+  std::ranges::transform(picture.pixels, pixels.begin(), Straight);
+  const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> icon(
+      SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), picture.size.x, picture.size.y, 32,
+                                         picture.size.x * static_cast<int>(sizeof(Rgba)), SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
 void GlWindow::Present() const { SDL_GL_SwapWindow(window_.get()); }

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Math.h"
+#include "engine/graphics/Bitmap.h"
 
 struct SDL_Window;
 
@@ -15,10 +15,25 @@ class GlWindow {
   /// Throws one plain sentence when there is no display or no OpenGL ES 3.
   GlWindow(const std::string& title, Pixels size, Mode mode);
 
+  /// The narrowest and the widest shape that the game is made for. A window of another shape shows the picture between
+  /// black bars, so that nothing that the game counts on being seen is cut off.
+  static constexpr float kNarrowest = 4.F / 3, kWidest = 21.F / 9;
+
+  /// A part of the window, in pixels from its top left.
+  struct Area {
+    Pixels min, size;
+  };
+
   /// In pixels, which on a dense screen are more than the window's points.
   Pixels size() const;
-  /// The pixel, from the top left, at a point of the window.
+  /// In points.
+  Pixels points() const;
+  /// Where the picture lies: all of the window, or its middle.
+  Area picture() const;
+  /// The pixel of the picture, from its top left, at a point of the window.
   Vec2 PixelAt(Vec2 point) const;
+  /// For the window's frame and the task bar.
+  void SetIcon(const Bitmap& picture) const;
   /// Shows the frame that has been drawn.
   void Present() const;
 

@@ -13,6 +13,7 @@ void WindowLoop::Run() {
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_StopTextInput();
+  FitPicture();
   while (!engine_.quitRequested()) {
     SDL_Event event;
     if (engine_.paused()) {
@@ -34,6 +35,13 @@ void WindowLoop::Advance() {
   for (int step = 0; step < steps && !engine_.quitRequested(); ++step) engine_.Step();
   engine_.Draw();
   window_.Present();
+}
+
+void WindowLoop::FitPicture() {
+  const auto [min, size] = window_.picture();
+  const Pixels window = window_.size();
+  graphics_.PlaceInWindow({min.x, window.y - min.y - size.y}, window);
+  Screen::Resize(size);
 }
 
 void WindowLoop::Handle(const SDL_Event& event) {
@@ -59,7 +67,7 @@ void WindowLoop::Handle(const SDL_Event& event) {
 void WindowLoop::HandleWindow(int change) {
   switch (change) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
-      return Screen::Resize(window_.size());
+      return FitPicture();
     case SDL_WINDOWEVENT_MINIMIZED:
     case SDL_WINDOWEVENT_HIDDEN:
       return engine_.SetPaused(true);
@@ -92,5 +100,5 @@ void WindowLoop::HandleFinger(const SDL_Event& event) {
                              : event.type == SDL_FINGERUP ? PointerPhase::Up
                                                           : PointerPhase::Move;
   const int finger = 1 + static_cast<int>(touch.fingerId & std::numeric_limits<short>::max());
-  Input::Feed(PointerEvent{phase, Vec2(touch.x, touch.y) * Vec2(window_.size()), finger});
+  Input::Feed(PointerEvent{phase, window_.PixelAt(Vec2(touch.x, touch.y) * Vec2(window_.points())), finger});
 }

@@ -1,5 +1,10 @@
+#include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <numeric>
+#include <thread>
 
 #include "engine/core/Time.h"
 #include "engine/resources/Resources.h"
@@ -10,12 +15,31 @@ namespace {
 
 using Samples = std::vector<std::int16_t>;
 
+bool Eventually(const std::function<bool()>& condition) {
+  for (int tries = 0; tries < 500 && !condition(); ++tries) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  return condition();
+}
+
+/// How often this process's threads have gone to sleep and woken again.
+long Wakeups() {
+  long wakeups = 0;
+  for (const auto& thread : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream status(thread.path() / "status");
+    for (std::string line; std::getline(status, line);) {
+      if (line.starts_with("voluntary_ctxt_switches:")) wakeups += std::stol(line.substr(line.find(':') + 1));
+    }
+  }
+  return wakeups;
+}
+
 double Loudness(const Samples& samples) {
   return std::sqrt(std::inner_product(samples.begin(), samples.end(), samples.begin(), 0.) / samples.size());
 }
 
 class AlSoundTest : public EngineTest {
  protected:
+  ~AlSoundTest() override { unsetenv("ALSOFT_DRIVERS"); }
+
   static SoundChannel Channel(const std::string& name, std::uint64_t id = 1) {
     return {.id = id, .clip = Resources::Clip("Sounds/NonLanguage/" + name), .gain = 1, .pitch = 1};
   }
@@ -36,6 +60,9 @@ class AlSoundTest : public EngineTest {
     return Loudness(Listen(channels, 0.3)) < 2;
   }
 
+  // A loudspeaker that mixes in real time, as a real one does, but silently and on any machine. OpenAL reads this
+  // once, before its first device opens.
+  const bool nullLoudspeaker = setenv("ALSOFT_DRIVERS", "null", 1) == 0;
   AlSound device{AlSound::Output::Memory};
 };
 
@@ -61,6 +88,28 @@ TEST_F(AlSoundTest, PausedAndUnlistedChannelsAreSilent) {
   music.paused = false;
   EXPECT_FALSE(FallsSilent({music}));
   EXPECT_TRUE(FallsSilent({}));
+}
+
+TEST_F(AlSoundTest, ALoudspeakerWithNothingToPlayRests) {
+  ASSERT_TRUE(nullLoudspeaker);
+  AlSound loudspeaker(AlSound::Output::Loudspeaker);
+  ASSERT_TRUE(Eventually([&] {
+    loudspeaker.Follow({});
+    return !loudspeaker.silent();
+  })) << "it opens in the background";
+  const auto wakeups = [&](const std::vector<SoundChannel>& channels) {
+    loudspeaker.Follow(channels);
+    const long before = Wakeups();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    return Wakeups() - before;
+  };
+  SoundChannel music = Channel("sailing");
+  EXPECT_GT(wakeups({music}), 15) << "the mixer wakes for each period, some forty times in half a second";
+  music.paused = true;
+  EXPECT_LT(wakeups({music}), 5) << "paused, as in a minimised game";
+  EXPECT_LT(wakeups({}), 5);
+  music.paused = false;
+  EXPECT_GT(wakeups({music}), 15);
 }
 
 TEST_F(AlSoundTest, OnlyALoopSoundsAgain) {

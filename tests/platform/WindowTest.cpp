@@ -1,11 +1,20 @@
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
+#include <mutex>
+#include <sstream>
 #include <thread>
 
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
+#include <poll.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +26,7 @@
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 
 /// A child process that does not outlive the test.
 class Process {
@@ -44,18 +54,54 @@ bool Eventually(const std::function<bool()>& condition) {
   return condition();
 }
 
-/// An X server of the test's own, whose screen is a file.
+/// An X server of the test's own, whose screen of 800×600 is a file.
 class Display {
  public:
+  static constexpr Pixels kSize{800, 600};
+
   Display() {
     Eventually([&] { return Read("number").ends_with('\n'); });
   }
 
   std::string name() const { return ":" + std::to_string(std::stoi(Read("number"))); }
 
+  /// On the game's window, once there is one.
   void Xdotool(const std::string& commands) const {
-    const std::string line = fmt::format("DISPLAY={} xdotool search --name Pirates {}", name(), commands);
+    const std::string line =
+        fmt::format("DISPLAY={} timeout 60 xdotool search --sync --name Pirates {}", name(), commands);
     ASSERT_EQ(std::system(line.c_str()), 0) << line;
+  }
+
+  /// Presses the mouse at the first point of the game's window, moves it through the others and lets go at the last.
+  void Drag(std::initializer_list<Pixels> points) const {
+    std::string moves;
+    for (const Pixels& point : points) {
+      moves += fmt::format("mousemove --window %1 {} {} {}", point.x, point.y,
+                           &point == points.begin() ? "mousedown --window 0 1 " : "");
+    }
+    Xdotool(moves + "mouseup --window 0 1");
+  }
+
+  /// The game window's left, top, width and height on the screen.
+  std::array<int, 4> WindowPlace() const {
+    Xdotool(fmt::format("getwindowgeometry --shell >'{}'", folder_ / "place"));
+    std::array<int, 4> place{};
+    std::istringstream lines(Read("place"));
+    for (std::string line; std::getline(lines, line);) {
+      const std::size_t equals = line.find('=');
+      const auto found = std::ranges::find(kPlaceNames, line.substr(0, equals));
+      if (found != kPlaceNames.end()) place.at(found - kPlaceNames.begin()) = std::stoi(line.substr(equals + 1));
+    }
+    return place;
+  }
+
+  /// A property of the game's window, as numbers.
+  std::string WindowProperty(const std::string& property) const {
+    const std::string line = fmt::format(
+        "DISPLAY={0} xprop -notype -id \"$(DISPLAY={0} timeout 60 xdotool search --sync --name Pirates)\" 32c {1} "
+        ">'{2}'",
+        name(), property, folder_ / "property");
+    return std::system(line.c_str()) == 0 ? Read("property") : "";
   }
 
   /// Whether there are three pixels of that colour in a row.
@@ -68,44 +114,98 @@ class Display {
   }
 
  private:
+  static constexpr std::array<std::string_view, 4> kPlaceNames{"X", "Y", "WIDTH", "HEIGHT"};
+
   std::string Read(const std::string& file) const { return LocalFiles().Read(folder_ / file).value_or(""); }
 
   TempFolder folder_;
   Process server_{[this] {
-    const std::string line = fmt::format(
-        "exec Xvfb -displayfd 1 -noreset -screen 0 800x600x24 -fbdir '{0}' >'{0}/number' 2>/dev/null", folder_.path());
+    const std::string line =
+        fmt::format("exec Xvfb -displayfd 1 -noreset -screen 0 {1}x{2}x24 -fbdir '{0}' >'{0}/number' 2>/dev/null",
+                    folder_.path(), kSize.x, kSize.y);
     return execlp("sh", "sh", "-c", line.c_str(), nullptr);
   }};
 };
 
-/// The game in a window of 640×360 on a display of its own.
+/// A sound server that takes calls and never answers them, as a hung one does.
+class MuteSoundServer {
+ public:
+  MuteSoundServer() {
+    sockaddr_un address{.sun_family = AF_UNIX};
+    std::ranges::copy(path(), address.sun_path);
+    if (bind(listener_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        listen(listener_, 8) != 0) {
+      throw std::runtime_error("cannot listen at " + path());
+    }
+    taker_ = std::thread([this] { Take(); });
+  }
+  ~MuteSoundServer() {
+    stop_ = true;
+    taker_.join();
+    for (const int call : calls_) close(call);
+    close(listener_);
+  }
+
+  std::string path() const { return folder_ / "socket"; }
+
+  /// Calls still waiting for an answer.
+  int waiting() const {
+    const std::scoped_lock lock(mutex_);
+    return static_cast<int>(std::ranges::count_if(calls_, [](int call) {
+      char byte = 0;
+      return recv(call, &byte, 1, MSG_PEEK | MSG_DONTWAIT) != 0;
+    }));
+  }
+
+ private:
+  void Take() {
+    while (!stop_) {
+      pollfd ready{.fd = listener_, .events = POLLIN};
+      if (poll(&ready, 1, 50) <= 0) continue;
+      const int call = accept(listener_, nullptr, nullptr);
+      const std::scoped_lock lock(mutex_);
+      if (call >= 0) calls_.push_back(call);
+    }
+  }
+
+  const TempFolder folder_;
+  const int listener_ = socket(AF_UNIX, SOCK_STREAM, 0);
+  mutable std::mutex mutex_;
+  std::vector<int> calls_;
+  std::atomic<bool> stop_ = false;
+  std::thread taker_;
+};
+
+/// The game on a display of its own, by default in a window of 640×360.
 class PlayedWindow : public testing::Test {
  protected:
-  int Play(const std::string& scene) const {
+  int Play(const std::string& scene, Pixels size = {640, 360}, bool fullscreen = false) const {
     setenv("DISPLAY", display.name().c_str(), 1);
     setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("ALSOFT_DRIVERS", "none", 1);
+    setenv("ALSOFT_DRIVERS", "none", 0);
     std::vector<std::string> folders = FindContentFolders();
     folders.insert(folders.begin(), {TUMKA_SOURCE_DIR "/tests/content", TUMKA_BUILD_DIR "/baked/tests"});
     return PlayOnDesktop(
-        {.contentFolders = folders, .dataFolder = data.path(), .screenSize{640, 360}, .firstScene = scene}, false);
+        {.contentFolders = folders, .dataFolder = data.path(), .screenSize = size, .firstScene = scene}, fullscreen);
+  }
+
+  int Stored(const std::string& key) const {
+    return nlohmann::json::parse(LocalFiles().Read(data / "settings.json").value_or("{}")).value(key, 0);
   }
 
   bool Saved(const std::string& key, int value) const {
-    return Eventually([&] {
-      const auto settings = nlohmann::json::parse(LocalFiles().Read(data / "settings.json").value_or("{}"));
-      return settings.value(key, 0) == value;
-    });
+    return Eventually([&] { return Stored(key) == value; });
   }
 
   const Display display;
   const TempFolder data;
 };
 
-TEST_F(PlayedWindow, TheGameIsSeenTouchedResizedPausedAndSavedWhenToldToEnd) {
+TEST_F(PlayedWindow, TheGameIsSeenWithItsIconTouchedResizedPausedAndSavedWhenToldToEnd) {
   Process game([&] { return Play("Stroll"); });
   ASSERT_TRUE(Saved("width", 640));
   EXPECT_TRUE(Eventually([&] { return display.Shows('\x2b', '\xb5', '\xa0'); }));
+  EXPECT_THAT(display.WindowProperty("_NET_WM_ICON"), testing::ContainsRegex("_NET_WM_ICON = [1-9][0-9]*, [1-9]"));
   display.Xdotool("windowsize 400 300");
   ASSERT_TRUE(Saved("width", 400));
   display.Xdotool("windowfocus --sync mousemove --window %1 200 150 click --window 0 1 key --window 0 Escape");
@@ -131,11 +231,62 @@ TEST_F(PlayedWindow, AClickAndADragReachAButtonAndAColliderAfterAResize) {
   display.Xdotool("windowfocus --sync mousemove --window %1 738 62 click --window 0 1");
   EXPECT_TRUE(Saved("rings", 1));
   // At 60 pixels a unit, from the crate at (-4, -4) to the table at (4, -4).
-  display.Xdotool(
-      "mousemove --window %1 160 540 mousedown --window 0 1 mousemove --window %1 400 400 "
-      "mousemove --window %1 640 540 mouseup --window 0 1");
+  display.Drag({{160, 540}, {400, 400}, {640, 540}});
   EXPECT_TRUE(Saved("stowed", 1));
   EXPECT_TRUE(Saved("touches", 1)) << "the click on the button is no gesture";
+}
+
+TEST_F(PlayedWindow, ASecondCopyOnTheSameProgressSaysSoAndLeavesItAlone) {
+  Process game([&] { return Play("Stroll"); });
+  ASSERT_TRUE(Saved("width", 640));
+  const std::string line =
+      fmt::format("DISPLAY={} ALSOFT_DRIVERS=none timeout 60 '" TUMKA_PROGRAM "' --data-dir '{}' >'{}' 2>&1",
+                  display.name(), data.path(), data / "printed");
+  EXPECT_EQ(WEXITSTATUS(std::system(line.c_str())), 1);
+  EXPECT_THAT(LocalFiles().Read(data / "printed").value_or(""), HasSubstr("already running"));
+  EXPECT_EQ(Stored("width"), 640);
+}
+
+TEST_F(PlayedWindow, ASoundServerThatNeverAnswersHoldsNothingUp) {
+  const MuteSoundServer server;
+  const std::string printed = data / "printed";
+  Process game([&] {
+    setenv("ALSOFT_DRIVERS", "pulse", 1);
+    setenv("PULSE_SERVER", ("unix:" + server.path()).c_str(), 1);
+    dup2(open(printed.c_str(), O_WRONLY | O_CREAT, 0644), STDERR_FILENO);
+    return Play("Stroll");
+  });
+  ASSERT_TRUE(Saved("width", 640));
+  // The sound library gives up on such a server after many seconds, and only then is the game told that it is silent.
+  // Meanwhile it plays.
+  EXPECT_GT(server.waiting(), 0);
+  EXPECT_THAT(LocalFiles().Read(printed).value_or(""), Not(HasSubstr("no sound device")));
+}
+
+TEST_F(PlayedWindow, AWindowNarrowerThanFourByThreeShowsAllOfThatBetweenBars) {
+  Process game([&] { return Play("Stowing"); });
+  display.Xdotool("windowmove 0 0 windowsize 400 600");
+  ASSERT_TRUE(Saved("width", 400));
+  // The picture is 400×300, 150 pixels down, at 30 pixels a unit. Cut to the window, the crate would be out of sight.
+  display.Drag({{80, 420}, {200, 350}, {320, 420}});
+  EXPECT_TRUE(Saved("stowed", 1));
+}
+
+TEST_F(PlayedWindow, AWindowTooBigForTheScreenAndAFullScreenAreDrawnWhollyOnIt) {
+  for (const bool fullscreen : {false, true}) {
+    Process game([&] { return Play("Stroll", {1280, 720}, fullscreen); });
+    std::array<int, 4> place{};
+    const bool drawnWhole = Eventually([&] {
+      place = display.WindowPlace();
+      const auto [left, top, width, height] = place;
+      return left >= 0 && top >= 0 && left + width <= Display::kSize.x && top + height <= Display::kSize.y &&
+             Stored("width") == width;
+    });
+    EXPECT_TRUE(drawnWhole) << fmt::format("{} at ({}, {})", fullscreen ? "full screen" : "window", place[0], place[1])
+                            << fmt::format(", {}×{}, drawn {} wide", place[2], place[3], Stored("width"));
+    if (fullscreen) EXPECT_EQ(place, (std::array{0, 0, Display::kSize.x, Display::kSize.y}));
+    if (!fullscreen) EXPECT_NEAR(place[2] * 9, place[3] * 16, 16) << "it keeps its shape";
+  }
 }
 
 TEST(Window, TheProgramExplainsItselfWhenItCannotPlay) {

@@ -47,6 +47,22 @@ TEST_F(CaptainTest, TheTableShowsOneRowAtATimeAndNeedsTwoTapsAfterClosingByItsel
   EXPECT_EQ(Treasure(), 20);
 }
 
+TEST_F(CaptainTest, OnANarrowerScreenTheTableShrinksIntoItsCornerAndStillOpensRowByRow) {
+  std::vector<float> shares;
+  for (const Pixels& screen : {Pixels(1280, 720), Pixels(1024, 768)}) {
+    options.screenSize = screen;
+    StartAt("Scene25");
+    Find("Director")->SetActive(false);
+    WaitForClearScreen();
+    TapAndWait("Table/Button");
+    TapAndWait("Table/Bottom");
+    EXPECT_EQ(Treasure(), 6) << screen.x;
+    const Rect view = Camera::Main()->View();
+    shares.push_back((Find("Table/Bottom")->position().x - view.min.x) / view.size().x);
+  }
+  EXPECT_NEAR(shares[1], shares[0], 0.002) << "the column keeps the same share of the width, clear of the crew";
+}
+
 TEST_F(CaptainTest, TheSecondTableShowsAllRowsAndItsLateCaptainLast) {
   StartAt("Scene26");
   WaitForClearScreen();
