@@ -27,11 +27,15 @@ TEST(TimingsTest, WithoutADrawEachFrameTheFirstDrawAfterASceneBeganCountsAsItsLo
   EXPECT_FLOAT_EQ(timings.DrawP99(), 2);
 }
 
-TEST(TimingsTest, TheStepsOfStartingUpAreNoSteps) {
+TEST(TimingsTest, TheStepsAndDrawsOfStartingUpAreNoStepsOrDraws) {
   Timings timings;
-  for (int step = 0; step < 100; ++step) timings.AddStep(step < 3 ? 2 : 0.1, step == 5, step < 5);
+  for (int step = 0; step < 100; ++step) {
+    timings.AddStep(step < 3 ? 2 : 0.1, step == 5, step < 5);
+    timings.AddDraw(step < 3 ? 40 : 2, step < 5);
+  }
   EXPECT_FLOAT_EQ(timings.StepP99(), 0.1F);
-  EXPECT_DOUBLE_EQ(timings.slowestLoad(), 2 + 0.1);
+  EXPECT_FLOAT_EQ(timings.DrawP99(), 2);
+  EXPECT_DOUBLE_EQ(timings.slowestLoad(), 2 + 0.1 + 2);
 }
 
 }  // namespace

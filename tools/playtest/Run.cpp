@@ -107,7 +107,7 @@ void Run::Draw() {
   const Stopwatch stopwatch;
   engine_.Draw();
   GlGraphics::Finish();
-  timings_.AddDraw(stopwatch.Milliseconds());
+  timings_.AddDraw(stopwatch.Milliseconds(), observer_.scenesBegun() < 2);
   if (photo) photographer_.Take(graphics_.ReadFrame());
 }
 

@@ -38,10 +38,14 @@ class Timings {
     slowestRecentStep_ = 0;
     slowestRecent_ = kNone;
   }
-  /// A scene's first drawn frame decodes its pictures, so it counts as loading.
-  void AddDraw(double duration) {
-    if (undrawnLoad_ == 0) return draws_.push_back(static_cast<float>(duration));
-    slowestLoad_ = std::max(slowestLoad_, std::exchange(undrawnLoad_, 0) + duration);
+  /// A scene's first drawn frame decodes its pictures, so it counts as loading. The frames drawn while the game starts
+  /// up count as no draws.
+  void AddDraw(double duration, bool startingUp = false) {
+    if (undrawnLoad_ != 0) {
+      slowestLoad_ = std::max(slowestLoad_, std::exchange(undrawnLoad_, 0) + duration);
+    } else if (!startingUp) {
+      draws_.push_back(static_cast<float>(duration));
+    }
   }
 
   double StepP99() const { return P99(steps_); }
