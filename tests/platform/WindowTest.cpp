@@ -1,9 +1,7 @@
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <csignal>
 #include <cstdlib>
-#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -11,7 +9,6 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
-#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -127,7 +124,8 @@ class Display {
   }};
 };
 
-/// A sound server that takes calls and never answers them, as a hung one does.
+/// A sound server that takes calls and never answers them, as a hung one does. The calls wait in the listening socket
+/// until they are counted: a thread to take them would hold locks that the game's fork could inherit.
 class MuteSoundServer {
  public:
   MuteSoundServer() {
@@ -137,11 +135,8 @@ class MuteSoundServer {
         listen(listener_, 8) != 0) {
       throw std::runtime_error("cannot listen at " + path());
     }
-    taker_ = std::thread([this] { Take(); });
   }
   ~MuteSoundServer() {
-    stop_ = true;
-    taker_.join();
     for (const int call : calls_) close(call);
     close(listener_);
   }
@@ -149,8 +144,8 @@ class MuteSoundServer {
   std::string path() const { return folder_ / "socket"; }
 
   /// Calls still waiting for an answer.
-  int waiting() const {
-    const std::scoped_lock lock(mutex_);
+  int waiting() {
+    for (int call = 0; (call = accept(listener_, nullptr, nullptr)) >= 0;) calls_.push_back(call);
     return static_cast<int>(std::ranges::count_if(calls_, [](int call) {
       char byte = 0;
       return recv(call, &byte, 1, MSG_PEEK | MSG_DONTWAIT) != 0;
@@ -158,22 +153,9 @@ class MuteSoundServer {
   }
 
  private:
-  void Take() {
-    while (!stop_) {
-      pollfd ready{.fd = listener_, .events = POLLIN};
-      if (poll(&ready, 1, 50) <= 0) continue;
-      const int call = accept(listener_, nullptr, nullptr);
-      const std::scoped_lock lock(mutex_);
-      if (call >= 0) calls_.push_back(call);
-    }
-  }
-
   const TempFolder folder_;
-  const int listener_ = socket(AF_UNIX, SOCK_STREAM, 0);
-  mutable std::mutex mutex_;
+  const int listener_ = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK, 0);
   std::vector<int> calls_;
-  std::atomic<bool> stop_ = false;
-  std::thread taker_;
 };
 
 /// The game on a display of its own, by default in a window of 640×360.
@@ -248,7 +230,7 @@ TEST_F(PlayedWindow, ASecondCopyOnTheSameProgressSaysSoAndLeavesItAlone) {
 }
 
 TEST_F(PlayedWindow, ASoundServerThatNeverAnswersHoldsNothingUp) {
-  const MuteSoundServer server;
+  MuteSoundServer server;
   const std::string printed = data / "printed";
   Process game([&] {
     setenv("ALSOFT_DRIVERS", "pulse", 1);
