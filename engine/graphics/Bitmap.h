@@ -30,3 +30,6 @@ struct Bitmap {
   Pixels size;
   std::vector<Rgba> pixels;
 };
+
+/// The bitmap followed by `smaller` mip levels, each of whose pixels is the mean of the two by two that it covers.
+std::vector<Bitmap> WithMipLevels(Bitmap bitmap, int smaller);

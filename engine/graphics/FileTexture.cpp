@@ -15,7 +15,11 @@ namespace {
 /// Bounds the memory that decoding takes, which is some eight bytes a pixel.
 constexpr int kMostPixelsDecoding = 4'000'000;
 
-std::optional<Bitmap> Decode(const std::string& file) {
+/// The half pages are baked with room for this many halvings; in smaller levels, neighbours would bleed into each
+/// other.
+constexpr int kHalfPageMipLevels = 2;
+
+std::optional<Bitmap> DecodeWebp(const std::string& file) {
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.data());
   WebPDecoderConfig config;
   if (WebPInitDecoderConfig(&config) == 0 || WebPGetFeatures(bytes, file.size(), &config.input) != VP8_STATUS_OK) {
@@ -33,8 +37,8 @@ std::optional<Bitmap> Decode(const std::string& file) {
 
 std::string ReadFile(const std::string& path) { return Content::Read(path).value_or(""); }
 
-Bitmap OrClear(std::optional<Bitmap> bitmap, const std::string& path) {
-  if (bitmap) return std::move(*bitmap);
+/// Stands in for a picture that cannot be decoded. The log is not for threads, so this is called on the main one.
+Bitmap Clear(const std::string& path) {
   Log::Missing("picture {} (absent or damaged)", path);
   return Bitmap(Pixels(1));
 }
@@ -46,8 +50,18 @@ struct FileTexture::Copies {
   std::vector<Copy*> wanted, uploaded;
 };
 
+/// What is made of a page's pixels before the device takes them. On a decoding thread, it costs the frame nothing.
+struct FileTexture::Decoded {
+  Decoded(Bitmap bitmap, int smallerLevels)
+      : coverage(bitmap), levels(WithMipLevels(std::move(bitmap), smallerLevels)) {}
+
+  Coverage coverage;
+  std::vector<Bitmap> levels;
+};
+
+// The half page and its smaller levels are the whole page's mipmaps.
 FileTexture::FileTexture(const std::string& path, Pixels size)
-    : whole_{this, path + ".webp", size}, half_{this, path + ".half.webp", size / 2} {}
+    : whole_{this, path + ".webp", size, 0}, half_{this, path + ".half.webp", size / 2, kHalfPageMipLevels} {}
 
 FileTexture::~FileTexture() {
   Release(whole_.id);
@@ -67,25 +81,31 @@ void FileTexture::LoadWanted() {
   }
   // The largest go first, while the device still holds little.
   std::ranges::stable_sort(copies, std::greater(), &Copy::area);
-  std::deque<std::future<std::optional<Bitmap>>> decoding;
+  std::deque<std::future<std::optional<Decoded>>> decoding;
   auto next = copies.begin();
   int pixels = 0;
   for (Copy* copy : copies) {
     for (; next != copies.end() && (decoding.empty() || pixels + (*next)->area() <= kMostPixelsDecoding); ++next) {
       pixels += (*next)->area();
-      decoding.push_back(std::async(std::launch::async, Decode, ReadFile((*next)->path)));
+      decoding.push_back(std::async(std::launch::async, Decode, ReadFile((*next)->path), (*next)->smallerLevels));
     }
-    copy->page->Upload(*copy, OrClear(decoding.front().get(), copy->path));
+    copy->page->Upload(*copy, decoding.front().get());
     decoding.pop_front();
     pixels -= copy->area();
   }
 }
 
-void FileTexture::Upload(Copy& copy, const Bitmap& bitmap) {
+std::optional<FileTexture::Decoded> FileTexture::Decode(const std::string& file, int smallerLevels) {
+  std::optional<Bitmap> bitmap = DecodeWebp(file);
+  if (!bitmap) return std::nullopt;
+  return Decoded(std::move(*bitmap), smallerLevels);
+}
+
+void FileTexture::Upload(Copy& copy, std::optional<Decoded> decoded) {
+  if (!decoded) decoded.emplace(Clear(copy.path), copy.smallerLevels);
   Service<Copies>().uploaded.push_back(&copy);
-  // The half page and its smaller levels are the whole page's mipmaps.
-  copy.id = device_.CreateTexture(bitmap, &copy == &half_);
-  coverage_ = Coverage(bitmap);
+  copy.id = device_.CreateTexture(decoded->levels);
+  coverage_ = std::move(decoded->coverage);
 }
 
 void FileTexture::Unload(Copy& copy) {
@@ -118,4 +138,7 @@ TextureId FileTexture::PrepareFor(Vec2 span) {
   return copy.id;
 }
 
-Bitmap FileTexture::Read() const { return OrClear(Decode(ReadFile(whole_.path)), whole_.path); }
+Bitmap FileTexture::Read() const {
+  std::optional<Bitmap> bitmap = DecodeWebp(ReadFile(whole_.path));
+  return bitmap ? std::move(*bitmap) : Clear(whole_.path);
+}

@@ -27,19 +27,22 @@ class FileTexture : public Texture {
     FileTexture* page;
     std::string path;
     Pixels size;
+    int smallerLevels;  ///< Its mipmaps.
     TextureId id = 0;
     std::int64_t lastWanted = -1;  ///< The frame.
 
     int area() const { return size.x * size.y; }
   };
   struct Copies;
+  struct Decoded;
 
   /// Decodes all that is wanted of any page, several files at a time.
   static void LoadWanted();
+  static std::optional<Decoded> Decode(const std::string& file, int smallerLevels);
 
   Copy& CopyFor(Vec2 span);
   Copy& OtherThan(const Copy& copy) { return &copy == &whole_ ? half_ : whole_; }
-  void Upload(Copy& copy, const Bitmap& bitmap);
+  void Upload(Copy& copy, std::optional<Decoded> decoded);
   void Unload(Copy& copy);
 
   Copy whole_, half_;

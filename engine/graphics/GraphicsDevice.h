@@ -28,8 +28,9 @@ class GraphicsDevice {
  public:
   virtual ~GraphicsDevice() = default;
 
-  virtual TextureId CreateTexture(const Bitmap& bitmap, bool mipmaps) = 0;
-  /// Takes over the pixels from `min` up to but not including `end`.
+  /// The levels after the first, each half the size of the one before, are its mipmaps.
+  virtual TextureId CreateTexture(std::span<const Bitmap> levels) = 0;
+  /// Takes over the pixels from `min` up to but not including `end`, in a texture without mipmaps.
   virtual void UpdateTexture(TextureId texture, const Bitmap& bitmap, Pixels min, Pixels end) = 0;
   virtual void DestroyTexture(TextureId texture) = 0;
 

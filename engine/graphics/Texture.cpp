@@ -13,6 +13,8 @@ void Texture::Release(TextureId& id) {
 }
 
 TextureId BitmapTexture::Prepare() {
-  if (id_ == 0) id_ = device_.CreateTexture(std::exchange(bitmap_, {}), false);
+  if (id_ != 0) return id_;
+  id_ = device_.CreateTexture({&bitmap_, 1});
+  bitmap_ = {};
   return id_;
 }

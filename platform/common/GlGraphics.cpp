@@ -14,9 +14,6 @@ namespace {
 /// After pictures of this many pixels, freed memory is worth handing back.
 constexpr std::int64_t kPixelsWorthTrimming = 1'000'000;
 
-/// The baked half pages are padded for this many more halvings; below that, neighbours would bleed into each other.
-constexpr int kLastMipLevel = 2;
-
 constexpr const char* kVertexShader = R"(#version 300 es
 uniform vec2 frameSize;
 layout(location = 0) in vec2 position;
@@ -91,24 +88,22 @@ GlGraphics::GlGraphics() : plain_(LinkProgram(kFragmentShader)), masked_(LinkPro
 
   Bitmap white({1, 1});
   white.at(0, 0) = {255, 255, 255, 255};
-  white_ = CreateTexture(white, false);
+  white_ = CreateTexture({&white, 1});
 }
 
-TextureId GlGraphics::CreateTexture(const Bitmap& bitmap, bool mipmaps) {
+TextureId GlGraphics::CreateTexture(std::span<const Bitmap> levels) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
   glBindTexture(GL_TEXTURE_2D, texture);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, mipmaps ? kLastMipLevel : 0);
-  pixelsCreated_ += bitmap.pixels.size();
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               bitmap.pixels.data());
-  if (mipmaps) {
-    glGenerateMipmap(GL_TEXTURE_2D);
-    // Else Mesa's software driver opens a spare queue for the frame, which holds on to all its textures for good.
-    glFinish();
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
+  for (std::size_t level = 0; level < levels.size(); ++level) {
+    const Bitmap& bitmap = levels[level];
+    pixelsCreated_ += bitmap.pixels.size();
+    glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, bitmap.pixels.data());
   }
   return texture;
 }
@@ -120,9 +115,6 @@ void GlGraphics::UpdateTexture(TextureId texture, const Bitmap& bitmap, Pixels m
   glTexSubImage2D(GL_TEXTURE_2D, 0, min.x, min.y, end.x - min.x, end.y - min.y, GL_RGBA, GL_UNSIGNED_BYTE,
                   &bitmap.at(min.x, min.y));
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-  GLint lastLevel = 0;
-  glGetTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, &lastLevel);
-  if (lastLevel > 0) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
 void GlGraphics::DestroyTexture(TextureId texture) { glDeleteTextures(1, &texture); }

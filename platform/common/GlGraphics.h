@@ -7,7 +7,7 @@ class GlGraphics final : public GraphicsDevice {
  public:
   GlGraphics();
 
-  TextureId CreateTexture(const Bitmap& bitmap, bool mipmaps) override;
+  TextureId CreateTexture(std::span<const Bitmap> levels) override;
   void UpdateTexture(TextureId texture, const Bitmap& bitmap, Pixels min, Pixels end) override;
   void DestroyTexture(TextureId texture) override;
 

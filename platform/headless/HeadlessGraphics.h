@@ -8,7 +8,7 @@
 /// Draws off screen, with no display. A run that never draws never starts OpenGL.
 class HeadlessGraphics final : public GraphicsDevice {
  public:
-  TextureId CreateTexture(const Bitmap& bitmap, bool mipmaps) override { return gl().CreateTexture(bitmap, mipmaps); }
+  TextureId CreateTexture(std::span<const Bitmap> levels) override { return gl().CreateTexture(levels); }
   void UpdateTexture(TextureId texture, const Bitmap& bitmap, Pixels min, Pixels end) override {
     gl().UpdateTexture(texture, bitmap, min, end);
   }

@@ -29,6 +29,27 @@ objects:
   }
 };
 
+TEST(MipLevelTest, EachPixelIsTheMeanOfTheTwoByTwoItCovers) {
+  const auto reds = [](Pixels size, std::vector<std::uint8_t> values) {
+    Bitmap bitmap(size);
+    std::ranges::transform(values, bitmap.pixels.begin(), [](std::uint8_t red) { return Rgba{.r = red}; });
+    return bitmap;
+  };
+  const auto redsOf = [](const Bitmap& level) {
+    std::vector<int> values;
+    for (const Rgba& pixel : level.pixels) values.push_back(pixel.r);
+    return values;
+  };
+  // An odd last row or column is dropped, and a single row is halved along it.
+  const std::vector<Bitmap> square = WithMipLevels(reds(Pixels(3), {0, 10, 99, 100, 110, 99, 99, 99, 99}), 2);
+  const std::vector<Bitmap> row = WithMipLevels(reds({4, 1}, {0, 40, 80, 120}), 2);
+  ASSERT_THAT(square, SizeIs(3));
+  EXPECT_THAT(redsOf(square[1]), ElementsAre(55));
+  EXPECT_EQ(square[2].size, Pixels(1));
+  EXPECT_THAT(redsOf(row[1]), ElementsAre(20, 100));
+  EXPECT_THAT(redsOf(row[2]), ElementsAre(60));
+}
+
 TEST_F(PageTest, AZoomKeepsOneSizeAtATime) {
   const std::vector<int> near = Draw({"Near"});
   ASSERT_THAT(near, SizeIs(1));

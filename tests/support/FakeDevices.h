@@ -51,8 +51,8 @@ struct FakeSound : SoundDevice {
 
 /// Keeps the triangles of the last frame and draws nothing.
 struct FakeGraphics : GraphicsDevice {
-  TextureId CreateTexture(const Bitmap& bitmap, bool) override {
-    live.emplace(++lastTexture, bitmap.size);
+  TextureId CreateTexture(std::span<const Bitmap> levels) override {
+    live.emplace(++lastTexture, levels.front().size);
     return lastTexture;
   }
   void UpdateTexture(TextureId, const Bitmap&, Pixels min, Pixels end) override { updates.emplace_back(min, end); }
