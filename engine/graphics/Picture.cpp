@@ -52,9 +52,8 @@ Picture ReadPicture(const std::string& name, const Data& index) {
 const Picture* Picture::Find(const std::string& name) {
   auto& known = Service<KnownPictures>().byName;
   if (const auto found = known.find(name); found != known.end()) return &found->second;
-  const std::string file = name + std::string(kExtension);
-  const std::optional<std::string> index = Content::Read(file);
-  return index ? &known.emplace(name, ReadPicture(name, Data::Parse(*index, file))).first->second : nullptr;
+  const std::optional<Data> index = Content::ParseOnce(name + std::string(kExtension));
+  return index ? &known.emplace(name, ReadPicture(name, *index)).first->second : nullptr;
 }
 
 SpriteRef FindSprite(std::string_view name) {

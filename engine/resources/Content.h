@@ -15,6 +15,11 @@ class Content {
   static std::vector<std::string> List(const std::string& folder);
   /// A YAML file, parsed once. Throws a `DataError` if it is absent or malformed.
   static Data Yaml(const std::string& path);
+  /// A YAML file parsed for a caller that keeps it in a form of its own; nothing if it is absent.
+  static std::optional<Data> ParseOnce(const std::string& path);
+  /// Starts parsing, on a thread, a YAML file and the files with the given extensions that its values name, and
+  /// theirs, for `Yaml` and `ParseOnce` to find ready. A later call forgets what an earlier one found and nobody took.
+  static void Foresee(const std::string& path, std::vector<std::string> extensions);
 
   /// Lets a folder (of downloaded data, say) supply the files that the others lack.
   static void AddFolder(const std::string& folder);

@@ -5,6 +5,7 @@
 
 #include "engine/core/Service.h"
 #include "engine/graphics/FileTexture.h"
+#include "engine/graphics/Picture.h"
 #include "engine/resources/Content.h"
 #include "engine/scene/Builder.h"
 #include "engine/scene/Reaper.h"
@@ -149,6 +150,11 @@ std::vector<std::string> World::SceneNames() {
   for (const std::string& file : State().files) names.push_back(FileStem(file));
   std::ranges::sort(names);
   return names;
+}
+
+void World::Foresee(std::string_view name) {
+  if (std::string file = FileOf(name); !file.empty())
+    Content::Foresee(file, {".yaml", std::string(Picture::kExtension)});
 }
 
 std::shared_ptr<SceneLoad> World::Load(std::string_view name, LoadMode mode) {

@@ -50,6 +50,8 @@ class World {
   static bool HasSceneFile(std::string_view name);
   /// The names of all scene files, sorted.
   static std::vector<std::string> SceneNames();
+  /// Starts reading the files of a scene that is soon to be loaded.
+  static void Foresee(std::string_view name);
   /// Nothing if there is no such scene file. Loading the active scene's name reloads it.
   static std::shared_ptr<SceneLoad> Load(std::string_view name, LoadMode mode = LoadMode::Replace);
   /// Nothing if the scene is not open, or is the only one.

@@ -1,5 +1,6 @@
 #include "framework/scenes/TransitionHandler.h"
 
+#include "engine/scene/World.h"
 #include "framework/ads/AdsInterop.h"
 #include "framework/core/CoroutineHandler.h"
 #include "framework/core/NextFrameCall.h"
@@ -74,6 +75,7 @@ void TransitionHandler::Prepare() {
     return SceneLoaderBase::LogMessage("The call init the scene transition, was ignored since init already started.");
   }
   loadState = LoadState::Prepare;
+  World::Foresee(target_scene);
   PrepareTransition();
 }
 

@@ -115,6 +115,22 @@ TEST_F(SceneFileTest, AMistakeIsReportedWithItsLineAndLeavesTheOpenSceneAlone) {
   EXPECT_TRUE(World::Find("Survivor"));
 }
 
+TEST_F(SceneFileTest, AScenesFilesReadAheadAreTheOnesItIsBuiltFromAndTheirMistakesAreReported) {
+  WriteContent("scenes/Ahead.yaml", "objects: {Table: {use: kit/table}}");
+  WriteContent("scenes/Broken.yaml", "objects: {Thing: {use: kit/broken}}");
+  WriteContent("kit/broken.yaml", "\n\nPie: {bites: 1");
+
+  World::Foresee("Ahead");
+  Content::Yaml("scenes/Ahead.yaml");  // Waits until the files that it names are read.
+  WriteContent("kit/table.yaml", "objects: {Pie: {Pie: {bites: 9}}}");
+  ASSERT_TRUE(LoadScene("Ahead"));
+  EXPECT_EQ(Find<Pie>("Table/Pie")->bites, 1);
+
+  World::Foresee("Broken");
+  EXPECT_FALSE(LoadScene("Broken"));
+  EXPECT_EQ(Logged("kit/broken.yaml:3:"), 1);
+}
+
 TEST_F(SceneFileTest, SpritesAreDrawnByLayerThenOrderThenDepthThenTree) {
   ASSERT_TRUE(Stage(R"(
 objects:
