@@ -36,8 +36,8 @@ TEST(MipLevelTest, EachPixelIsTheMeanOfTheTwoByTwoItCovers) {
     return bitmap;
   };
   const auto redsOf = [](const Bitmap& level) {
-    std::vector<int> values;
-    for (const Rgba& pixel : level.pixels) values.push_back(pixel.r);
+    std::vector<int> values(level.pixels.size());
+    std::ranges::transform(level.pixels, values.begin(), &Rgba::r);
     return values;
   };
   // An odd last row or column is dropped, and a single row is halved along it.
