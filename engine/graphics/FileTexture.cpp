@@ -12,8 +12,8 @@
 
 namespace {
 
-/// Bounds the memory that decoding takes, which is some eight bytes a pixel.
-constexpr int kMostPixelsDecoding = 4'000'000;
+/// Bound the memory that decoding takes, which is some eight bytes a pixel.
+constexpr int kMostPixelsDecoding = 4'000'000, kMostPixelsDecodingAhead = 2'000'000;
 
 /// The half pages are baked with room for this many halvings; in smaller levels, neighbours would bleed into each
 /// other.
@@ -45,11 +45,6 @@ Bitmap Clear(const std::string& path) {
 
 }  // namespace
 
-/// Baked pictures are kept for the whole run, so these never dangle.
-struct FileTexture::Copies {
-  std::vector<Copy*> wanted, uploaded;
-};
-
 /// What is made of a page's pixels before the device takes them. On a decoding thread, it costs the frame nothing.
 struct FileTexture::Decoded {
   Decoded(Bitmap bitmap, int smallerLevels)
@@ -57,6 +52,18 @@ struct FileTexture::Decoded {
 
   Coverage coverage;
   std::vector<Bitmap> levels;
+};
+
+/// Baked pictures are kept for the whole run, so these never dangle.
+struct FileTexture::Copies {
+  struct Ahead {
+    Copy* copy;  ///< None once its scene has closed.
+    int area;
+    std::future<std::optional<Decoded>> decoding;
+  };
+
+  std::vector<Copy*> wanted, uploaded;
+  std::vector<Ahead> ahead;  ///< Being decoded for a frame to come.
 };
 
 // The half page and its smaller levels are the whole page's mipmaps.
@@ -69,6 +76,7 @@ FileTexture::~FileTexture() {
 }
 
 void FileTexture::ReleaseAll() {
+  for (Copies::Ahead& ahead : Service<Copies>().ahead) ahead.copy = nullptr;
   for (Copy* copy : std::exchange(Service<Copies>().uploaded, {})) copy->page->Release(copy->id);
 }
 
@@ -79,6 +87,8 @@ void FileTexture::LoadWanted() {
     Copy& other = copy->page->OtherThan(*copy);
     if (other.lastWanted != copy->lastWanted) copy->page->Unload(other);
   }
+  UploadAhead(copies);
+  std::erase_if(copies, [](const Copy* copy) { return copy->id != 0; });
   // The largest go first, while the device still holds little.
   std::ranges::stable_sort(copies, std::greater(), &Copy::area);
   std::deque<std::future<std::optional<Decoded>>> decoding;
@@ -108,6 +118,28 @@ void FileTexture::Upload(Copy& copy, std::optional<Decoded> decoded) {
   coverage_ = std::move(decoded->coverage);
 }
 
+void FileTexture::UploadAhead(std::span<Copy* const> wanted) {
+  std::erase_if(Service<Copies>().ahead, [&](Copies::Ahead& ahead) {
+    const bool ready = ahead.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    if (!ready && (ahead.copy == nullptr || std::ranges::count(wanted, ahead.copy) == 0)) return false;
+    if (ahead.copy != nullptr) ahead.copy->page->Upload(*ahead.copy, ahead.decoding.get());
+    return true;
+  });
+}
+
+void FileTexture::Foresee(Vec2 span) {
+  UploadAhead({});
+  // A page on the device at either size is left for the frame that draws it: it may never need both.
+  if (whole_.id != 0 || half_.id != 0) return;
+  Copy& copy = CopyFor(span);
+  auto& ahead = Service<Copies>().ahead;
+  int pixels = copy.area();
+  for (const Copies::Ahead& other : ahead) pixels += other.area;
+  if (pixels > kMostPixelsDecodingAhead || std::ranges::count(ahead, &copy, &Copies::Ahead::copy) > 0) return;
+  ahead.push_back(
+      {&copy, copy.area(), std::async(std::launch::async, Decode, ReadFile(copy.path), copy.smallerLevels)});
+}
+
 void FileTexture::Unload(Copy& copy) {
   if (copy.id == 0) return;
   std::erase(Service<Copies>().uploaded, &copy);
@@ -119,19 +151,23 @@ FileTexture::Copy& FileTexture::CopyFor(Vec2 span) {
   constexpr float kLimit = 1.87F, kLeeway = 0.3F;
   const float limit = kLimit + (whole_.id != 0 ? kLeeway : 0) - (half_.id != 0 ? kLeeway : 0);
   const Vec2 shrinkage = Vec2(whole_.size) / span;
-  Copy& copy = std::min(shrinkage.x, shrinkage.y) < limit ? whole_ : half_;
+  return std::min(shrinkage.x, shrinkage.y) < limit ? whole_ : half_;
+}
+
+FileTexture::Copy& FileTexture::WantedFor(Vec2 span) {
+  Copy& copy = CopyFor(span);
   copy.lastWanted = Time::Frame();
   return copy;
 }
 
 void FileTexture::Want(Vec2 span) {
-  Copy& copy = CopyFor(span);
+  Copy& copy = WantedFor(span);
   std::vector<Copy*>& wanted = Service<Copies>().wanted;
   if (copy.id == 0 && std::ranges::count(wanted, &copy) == 0) wanted.push_back(&copy);
 }
 
 TextureId FileTexture::PrepareFor(Vec2 span) {
-  const Copy& copy = CopyFor(span);
+  const Copy& copy = WantedFor(span);
   if (copy.id != 0) return copy.id;
   Want(span);
   LoadWanted();

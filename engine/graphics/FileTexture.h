@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 
 #include "engine/graphics/Texture.h"
@@ -18,6 +19,7 @@ class FileTexture : public Texture {
   TextureId Prepare() override { return PrepareFor(Vec2(whole_.size)); }
   TextureId PrepareFor(Vec2 span) override;
   void Want(Vec2 span) override;
+  void Foresee(Vec2 span) override;
   Cover CoverOf(const Rect& uv) const override { return coverage_.Of(uv); }
   /// Decodes the file anew. One that is absent or damaged is reported, and gives a single clear pixel.
   Bitmap Read() const;
@@ -38,9 +40,12 @@ class FileTexture : public Texture {
 
   /// Decodes all that is wanted of any page, several files at a time.
   static void LoadWanted();
+  /// Uploads the pages decoded ahead that are ready, and waits for those of them that are wanted now.
+  static void UploadAhead(std::span<Copy* const> wanted);
   static std::optional<Decoded> Decode(const std::string& file, int smallerLevels);
 
   Copy& CopyFor(Vec2 span);
+  Copy& WantedFor(Vec2 span);
   Copy& OtherThan(const Copy& copy) { return &copy == &whole_ ? half_ : whole_; }
   void Upload(Copy& copy, std::optional<Decoded> decoded);
   void Unload(Copy& copy);

@@ -47,7 +47,8 @@ void Painter::DrawTriangles(std::span<const Vertex> vertices, Texture* texture, 
 }
 
 Painter::Shape& Painter::Add(std::span<const Vertex> vertices, Fill fill, Veil veil) {
-  shapes_.push_back({fill, {.clip = veil.clip}, TextureSpan(vertices), false, vertices_.size(), vertices.size()});
+  shapes_.push_back(
+      {fill, {.clip = veil.clip}, TextureSpan(vertices), false, ahead_, vertices_.size(), vertices.size()});
   const auto first = vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   if (veil.alpha >= 1) return shapes_.back();
   const auto fade = [&](std::uint8_t part) { return static_cast<std::uint8_t>(std::lround(part * veil.alpha)); };
@@ -67,8 +68,14 @@ void Painter::Finish(Pixels frameSize) {
 
 void Painter::PrepareTextures() {
   for (const Shape& shape : shapes_) {
-    if (shape.fill.texture != nullptr) shape.fill.texture->Want(shape.span);
+    if (shape.fill.texture == nullptr) continue;
+    if (shape.ahead) {
+      shape.fill.texture->Foresee(shape.span);
+    } else {
+      shape.fill.texture->Want(shape.span);
+    }
   }
+  std::erase_if(shapes_, [](const Shape& shape) { return shape.ahead; });
   for (Shape& shape : shapes_) {
     if (shape.fill.texture != nullptr) shape.state.texture = shape.fill.texture->PrepareFor(shape.span);
     if (shape.fill.mask != nullptr) shape.state.mask = shape.fill.mask->Prepare();

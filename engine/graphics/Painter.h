@@ -30,6 +30,8 @@ class Painter {
   void SetView(const Affine& toPixels) { toPixels_ = toPixels; }
   const Affine& view() const { return toPixels_; }
   void SetVeil(const Veil& veil) { veil_ = veil; }
+  /// While it is set, what is drawn is only made ready for a frame to come.
+  void SetAhead(bool ahead) { ahead_ = ahead; }
   const Veil& veil() const { return veil_; }
 
   /// Fills `area`, placed by `toWorld`, with the part `uv` of the texture.
@@ -43,7 +45,7 @@ class Painter {
     Fill fill;
     DrawState state;
     Vec2 span;  ///< The pixels that the texture's whole width and height would take.
-    bool quad;
+    bool quad, ahead;
     std::size_t first, count;  ///< In `vertices_`.
   };
 
@@ -55,6 +57,7 @@ class Painter {
   GraphicsDevice& device_;
   Affine toPixels_;
   Veil veil_;
+  bool ahead_ = false;
   std::vector<Shape> shapes_;
   std::vector<Vertex> vertices_, batch_;
 };

@@ -12,6 +12,13 @@
 #include "engine/ui/DeveloperOverlay.h"
 #include "engine/ui/UiCanvas.h"
 
+namespace {
+
+/// How far beyond each edge of the view, in views, pictures are made ready ahead.
+constexpr float kAhead = 0.25F;
+
+}  // namespace
+
 Renderer::Renderer() : device_(Engine::Current().platform().graphics), painter_(device_) {}
 
 void Renderer::DrawFrame(Pixels size, bool offScreen) {
@@ -63,10 +70,16 @@ void Renderer::Enter(Drawable& drawable, float z) {
 void Renderer::DrawView(const Camera& camera, Pixels size) {
   painter_.SetView(camera.ToPixels(size));
   const Rect view = camera.View();
+  // What a moving camera is about to show begins decoding before it comes into view.
+  const Rect near = Rect::Around(view.centre(), view.size() * (1 + 2 * kAhead));
   for (const Entry& entry : entries_) {
     Drawable& drawable = *entry.drawable;
-    if (camera.layers.Includes(drawable.object()) && view.Overlaps(drawable.Bounds())) drawable.Draw(painter_);
+    if (!camera.layers.Includes(drawable.object()) || !near.Overlaps(drawable.Bounds())) continue;
+    const bool ahead = !view.Overlaps(drawable.Bounds());
+    painter_.SetAhead(ahead);
+    drawable.Draw(painter_);
   }
+  painter_.SetAhead(false);
 }
 
 void Renderer::DrawOverlays(Pixels size) {

@@ -16,6 +16,8 @@ class Texture {
   virtual TextureId PrepareFor(Vec2 /*span*/) { return Prepare(); }
   /// Announces a `PrepareFor`, so that a frame's textures can be made ready together.
   virtual void Want(Vec2 /*span*/) {}
+  /// Announces a `PrepareFor` in a frame to come, so that the texture can be made ready in the background.
+  virtual void Foresee(Vec2 /*span*/) {}
   /// Known once it is prepared.
   virtual Cover CoverOf(const Rect& /*uv*/) const { return Cover::Some; }
 

@@ -1,8 +1,11 @@
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::SizeIs;
 using testing::UnorderedElementsAre;
 
@@ -62,6 +65,22 @@ TEST_F(PageTest, BothSizesStayWhileBothAreDrawn) {
   ASSERT_THAT(near, SizeIs(1));
   EXPECT_THAT(Draw({"Near", "Far"}), UnorderedElementsAre(near[0], near[0] / 2));
   EXPECT_THAT(Draw({"Near", "Far"}), UnorderedElementsAre(near[0], near[0] / 2));
+}
+
+TEST_F(EngineTest, APageJustOutOfViewIsDecodedAheadAndOneFarOffIsNot) {
+  for (const auto& [views, decoded] : {std::pair{0.1F, true}, {1.F, false}}) {
+    ASSERT_TRUE(Stage("objects: {Camera: {Camera: {}}, Brush: {sprite: props/brush}}"));
+    const Rect view = Camera::Main()->View(), brush = Find<SpriteRenderer>("Brush")->Bounds();
+    Find("Brush")->SetX(view.max.x - brush.min.x + view.size().x * views);
+    const bool drawnAhead = StepUntil(
+        [&] {
+          engine->Draw();
+          return !graphics.live.empty();
+        },
+        10);
+    EXPECT_EQ(drawnAhead, decoded) << views;
+    EXPECT_THAT(graphics.vertices, IsEmpty());
+  }
 }
 
 }  // namespace
