@@ -11,6 +11,8 @@ namespace {
 /// A prompt may begin a moment after its scene, and go on after a breath.
 constexpr double kFirstLookSeconds = 1.2;
 constexpr double kBreathSeconds = 0.3;
+/// While the child waits, it looks up this often.
+constexpr double kGlanceSeconds = 0.1;
 
 constinit const Strategy* strategies = nullptr;
 
@@ -29,6 +31,8 @@ Handle<Object> WayOut() {
   }
   return {};
 }
+
+Routine Glance() { co_await RealSeconds(kGlanceSeconds); }
 
 Routine Close(Hand& hand, Handle<Object> button) {
   co_await RealSeconds(kFirstLookSeconds);
@@ -56,7 +60,7 @@ bool Child::Listening() {
 
 Routine Child::NextScript(Hand& hand) {
   if (const Handle<Object> close = WayOut()) return Close(hand, close);
-  if (strategy_ == nullptr || (strategy_->manner == Strategy::Manner::Patient && Listening())) return {};
+  if (strategy_ == nullptr || (strategy_->manner == Strategy::Manner::Patient && Listening())) return Glance();
   return strategy_->move(hand);
 }
 
