@@ -19,13 +19,13 @@ std::string ConstSettings::GetApplicationAlias(PlatformKind platform) {
 }
 
 std::string ConstSettings::GetMarketURL(const std::string& app_alias) {
+  if (!HasStore()) return {};
   if (app_alias.size() < 2) {
     Log::Error("ConstSettings: GetMarketURL( app_alias ) is empty");
     return {};
   }
   const DeviceProfile::Addresses& addresses = Device::Profile().addresses;
-  if (Device::IsIos()) return addresses.iosStore + "/us/app/id" + app_alias;
-  return Device::IsAndroid() ? addresses.androidMarketLink + app_alias : "";
+  return Device::IsIos() ? addresses.iosStore + "/us/app/id" + app_alias : addresses.androidMarketLink + app_alias;
 }
 
 std::string ConstSettings::GetUTMLink(const std::string& app_alias, const std::string& utm_source,

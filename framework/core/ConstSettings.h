@@ -9,7 +9,9 @@ class ConstSettings {
  public:
   /// What the store knows this application by. On iOS that is empty until the store's record has been loaded.
   static std::string GetApplicationAlias(PlatformKind platform = Device::Profile().platform);
-  /// Empty on a desktop, which has no store.
+  /// Android and iOS have a store; a desktop has none.
+  static bool HasStore() { return Device::IsAndroid() || Device::IsIos(); }
+  /// Empty where there is no store.
   static std::string GetMarketURL(const std::string& app_alias);
   /// The same link, telling the store where the visitor came from.
   static std::string GetUTMLink(const std::string& app_alias, const std::string& utm_source,

@@ -186,6 +186,7 @@ void RateMeModule::OnClosed() {
 }
 
 void RateMeModule::RateApplication() {
+  if (!ConstSettings::HasStore()) return Log::Info("RateMeDialogue: no store to rate the application in");
   const std::string url = ConstSettings::GetApplicationMarketURL();
   if (url.size() < 2) return Log::Error("RateMeDialogue: package_name is empty");
   Log::Info("RateMeDialogue: open URL={}", url);

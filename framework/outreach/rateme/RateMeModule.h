@@ -49,6 +49,7 @@ class RateMeModule {
   static void OnStarClicked(bool positive, float x);
   static void OnRateClicked();
   static void OnClosed();
+  /// Opens the store's page of the game; where there is no store, nothing.
   static void RateApplication();
   static void SetVal(const std::string& key, int value);
   /// Stops listening to the stars and the buttons.

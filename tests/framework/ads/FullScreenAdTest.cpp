@@ -1,5 +1,6 @@
 #include "engine/core/Time.h"
 #include "engine/device/Plugins.h"
+#include "framework/ads/ManagerGoogle.h"
 #include "tests/framework/ads/TabletTest.h"
 
 using testing::ElementsAre;
@@ -107,6 +108,30 @@ TEST_F(FullScreenAdTest, TheServiceLearnsOfPrivacyKindsAndMuting) {
   EXPECT_TRUE(settings.muteSounds);
   EXPECT_FALSE(AdsManager::IsInterstitialReady() || AdsManager::IsAdsEnabled());
   EXPECT_TRUE(AdsManager::IsRewardedReady());
+}
+
+TEST_F(FullScreenAdTest, TheOlderNamesShowTheSameAds) {
+  StartWithAds();
+  EXPECT_TRUE(ManagerGoogle::IsAdmobEnabled());
+  ManagerGoogle::ShowSmallBanner(BannerPosition::TopRight);
+  EXPECT_EQ(AdsManager::GetAdPos(), BannerPosition::TopRight);
+  ManagerGoogle::HideSmallBanner();
+  EXPECT_FALSE(AdsManager::GetBannerVisible());
+
+  const std::function<bool()> shows[] = {[] { return ManagerGoogle::Show(AdKind::Interstitial); },
+                                         &ManagerGoogle::ShowInterstitial,
+                                         [] {
+                                           ManagerGoogle::ShowFullscreenBanner();
+                                           return true;
+                                         },
+                                         &ManagerGoogle::ShowRewardedVideoAd};
+  for (const std::function<bool()>& show : shows) {
+    ASSERT_TRUE(StepUntil(&AdsManager::IsInterstitialReady));
+    EXPECT_TRUE(show());
+    Step();
+    EXPECT_TRUE(AdIsUp());
+    CloseAd();
+  }
 }
 
 TEST_F(FullScreenAdTest, TheDesktopShowsNothingRecordsNothingAndAsksNobody) {

@@ -3,7 +3,9 @@
 #include "engine/ui/Toggle.h"
 #include "framework/ads/AdsInterop.h"
 #include "framework/audio/AudioController.h"
+#include "framework/audio/AudioHandlerExtensions.h"
 #include "framework/audio/FXSoundPlayer.h"
+#include "framework/audio/LanguageAudio.h"
 #include "framework/audio/Vibration.h"
 #include "framework/core/CoroutineHandler.h"
 #include "framework/scenes/SceneLoader.h"
@@ -172,6 +174,33 @@ TEST_F(AudioTest, ACallersSourceServesOnceAndMayVanish) {
   Step(3);
   own->object().Destroy();
   SecondsUntil([&] { return completed == 2; });
+}
+
+TEST_F(AudioTest, TheOlderNamesSetUpTheSameRequestsAndFindTheSameClips) {
+  using Old = AudioHandlerExtensions;
+  AudioHandler unusual = Audio::Play("sea"), usual = Audio::Play("pop");
+  for (AudioHandler* request : {&unusual, &usual}) {
+    Old::SetIntervals(*request, {0.5F});
+    Old::SetIgnorePause(
+        Old::SetLoop(Old::SetPitch(Old::SetVolume(Old::SetGroup(*request, StreamGroup::VOICE), 0.5F), 2), true), true);
+  }
+  Old::SetIntervals(Old::SetIgnorePause(Old::SetLoop(Old::SetPitch(Old::SetVolume(Old::SetGroup(usual))))));
+  unusual.Start();
+  usual.Start();
+  Audio::Pause(true);
+  Step();
+  EXPECT_EQ(std::pair(Heard("sea"), Heard("pop")), std::pair(0, 1)) << "only one waits for its silence";
+  StepSeconds(0.6);
+  const auto channel = [this](const std::string& clip) {
+    const auto found =
+        std::ranges::find(sound.channels, clip, [](const SoundChannel& playing) { return playing.clip->name(); });
+    return found != sound.channels.end() ? *found : SoundChannel{};
+  };
+  const SoundChannel sea = channel("sea"), pop = channel("pop");
+  EXPECT_EQ(std::tuple(sea.gain, sea.pitch, sea.paused, unusual.Loop()), std::tuple(0.5F, 2.F, false, true));
+  EXPECT_EQ(std::tuple(pop.gain, pop.pitch, pop.paused, usual.Loop()), std::tuple(0.8F, 1.F, true, false));
+  EXPECT_EQ(&Old::Container(StreamGroup::VOICE), &Audio::GetGroup(StreamGroup::VOICE));
+  EXPECT_EQ(LanguageAudio::GetSoundByName(kLine), Audio::GetSound(kLine));
 }
 
 TEST_F(AudioTest, TheClickIsHeardInAPause) {

@@ -3,7 +3,10 @@
 #include "framework/outreach/rateme/RateMeModule.h"
 #include "tests/framework/ads/TabletTest.h"
 
+using testing::AllOf;
+using testing::Each;
 using testing::ElementsAre;
+using testing::SizeIs;
 
 namespace {
 
@@ -78,15 +81,20 @@ TEST_F(RateMeTest, IsNotOfferedOffline) {
 }
 
 TEST_F(RateMeTest, WithNoOfferWaitingBothWaysOutLeadToTheFirstScene) {
-  RestartOn("ios");
-  Start();
-  for (const char* button : {"Board/Close", "Star5"}) {
-    LoadScene("RateMeScene");
-    TapOn(button);
-    StepSeconds(1.1);
-    EXPECT_EQ(Arrive(), "MainMenu");
+  for (const auto& [device, pages] : {std::pair{"ios", 1U}, {"desktop", 0U}}) {
+    RestartOn(device);
+    Start();
+    host.opened.clear();
+    for (const char* button : {"Board/Close", "Star5"}) {
+      LoadScene("RateMeScene");
+      TapOn(button);
+      StepSeconds(1.1);
+      EXPECT_EQ(Arrive(), "MainMenu") << device;
+    }
+    const auto store = testing::StartsWith("https://tolbo7001002004.links.example/?link=");
+    EXPECT_THAT(host.opened, AllOf(SizeIs(pages), Each(store))) << device;
   }
-  EXPECT_THAT(host.opened, ElementsAre(testing::StartsWith("https://tolbo7001002004.links.example/?link=")));
+  EXPECT_EQ(Logged("no store to rate the application in"), 1);
 }
 
 TEST_F(RateMeTest, AsAPanelItLeavesTheSceneAloneAndWaitsAMinuteBeforeItComesAgain) {

@@ -9,6 +9,7 @@
 #include "game/toolkit/scenekit/MyUtilClass.h"
 #include "game/toolkit/scenekit/PanelAlign.h"
 #include "game/toolkit/scenekit/ParallaxScrollingBackground.h"
+#include "game/toolkit/scenekit/SceneTrack.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -16,6 +17,13 @@ namespace {
 using SceneKitTest = EngineTest;
 
 struct Keeper : BaseSingleton<Keeper> {};
+
+struct TrackList : Component {
+  static void Describe(Schema<TrackList>& schema) { schema.Field("tracks", &TrackList::tracks); }
+
+  std::vector<SceneTrack> tracks;
+};
+REGISTER_COMPONENT(TrackList);
 
 TEST_F(SceneKitTest, TheCameraGlidesEvenlyBetweenItsPoses) {
   ASSERT_TRUE(
@@ -139,6 +147,14 @@ TEST_F(SceneKitTest, ClipsAreLoadedByTypeAndStoppedByName) {
   MyUtilClass::StopAudioSourcePlay(sources, {clips[1]->name()});
   EXPECT_TRUE(sources[0]->playing());
   EXPECT_FALSE(sources[1]->playing());
+}
+
+TEST_F(SceneKitTest, AScenesTuneIsReadUnderItsOlderName) {
+  ASSERT_TRUE(
+      Stage("objects: {List: {TrackList: {tracks: [{sceneName: Scene1, sceneTrack: Sounds/NonLanguage/chase}]}}}"));
+  const SceneTrack& track = Find<TrackList>("List")->tracks.at(0);
+  EXPECT_EQ(track.sceneName, "Scene1");
+  EXPECT_EQ(track.sceneTrack->name(), "chase");
 }
 
 TEST_F(SceneKitTest, NumbersAreReadFromNames) {
