@@ -73,6 +73,9 @@ TEST_F(FishingTest, AWrongFishIsSpatOutAndEachRightOneTicksOnePlate) {
   EXPECT_THAT(Ticks(), ElementsAre(false, false, false));
 
   Catch("clownfish");
+  // The next cast waits for the whale's thanks, which its splash would drown.
+  EXPECT_EQ(
+      std::ranges::count(sound.channels, "md-17", [](const SoundChannel& channel) { return channel.clip->name(); }), 0);
   Catch("clownfish");
   StepSeconds(1);
   EXPECT_THAT(Ticks(), ElementsAre(true, true, false));
