@@ -26,6 +26,7 @@ void Renderer::DrawFrame(Pixels size, bool offScreen) {
   GatherDrawables();
   device_.BeginFrame(size, cameras_.empty() ? Color::Black() : cameras_.front()->background, offScreen);
   for (const Camera* camera : cameras_) DrawView(*camera, size);
+  lastViews_ = std::exchange(views_, {});
   DrawOverlays(size);
   painter_.Finish(size);
 }
@@ -69,9 +70,11 @@ void Renderer::Enter(Drawable& drawable, float z) {
 
 void Renderer::DrawView(const Camera& camera, Pixels size) {
   painter_.SetView(camera.ToPixels(size));
-  const Rect view = camera.View();
+  const Rect view = views_[&camera] = camera.View();
   // What a moving camera is about to show begins decoding before it comes into view.
-  const Rect near = Rect::Around(view.centre(), view.size() * (1 + 2 * kAhead));
+  const auto last = lastViews_.find(&camera);
+  const bool moving = last != lastViews_.end() && last->second != view;
+  const Rect near = Rect::Around(view.centre(), view.size() * (moving ? 1 + 2 * kAhead : 1));
   for (const Entry& entry : entries_) {
     Drawable& drawable = *entry.drawable;
     if (!camera.layers.Includes(drawable.object()) || !near.Overlaps(drawable.Bounds())) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <vector>
 
 #include "engine/graphics/Painter.h"
@@ -33,5 +34,6 @@ class Renderer {
   GraphicsDevice& device_;
   Painter painter_;
   std::vector<const Camera*> cameras_;
+  std::map<const Camera*, Rect> lastViews_, views_;  ///< The last frame's and this one's.
   std::vector<Entry> entries_;
 };

@@ -88,14 +88,6 @@ class Foreseer {
   std::set<std::string> tried_;
 };
 
-/// What was read from other folders, or is no longer wanted.
-void ForgetForeseen() {
-  ContentState& state = Service<ContentState>();
-  if (state.foreseeing.valid()) state.foreseeing.wait();
-  state.foreseeing = {};
-  state.foreseen.clear();
-}
-
 /// What was foreseen of `path`, if anything; the rest stays for later calls. The first file is waited for, as the
 /// others will soon be wanted too; before that, a file is quicker parsed again than waited for.
 std::optional<Data> TakeForeseen(const std::string& path) {
@@ -144,6 +136,13 @@ std::optional<Data> Content::ParseOnce(const std::string& path) {
   const std::optional<std::string> yaml = Read(path);
   if (!yaml) return std::nullopt;
   return Data::Parse(*yaml, path);
+}
+
+void Content::ForgetForeseen() {
+  ContentState& state = Service<ContentState>();
+  if (state.foreseeing.valid()) state.foreseeing.wait();
+  state.foreseeing = {};
+  state.foreseen.clear();
 }
 
 void Content::Foresee(const std::string& path, std::vector<std::string> extensions) {

@@ -18,8 +18,10 @@ class Content {
   /// A YAML file parsed for a caller that keeps it in a form of its own; nothing if it is absent.
   static std::optional<Data> ParseOnce(const std::string& path);
   /// Starts parsing, on a thread, a YAML file and the files with the given extensions that its values name, and
-  /// theirs, for `Yaml` and `ParseOnce` to find ready. A later call forgets what an earlier one found and nobody took.
+  /// theirs, for `Yaml` and `ParseOnce` to find ready.
   static void Foresee(const std::string& path, std::vector<std::string> extensions);
+  /// Frees what was foreseen and not taken.
+  static void ForgetForeseen();
 
   /// Lets a folder (of downloaded data, say) supply the files that the others lack.
   static void AddFolder(const std::string& folder);

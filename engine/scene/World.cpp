@@ -113,6 +113,7 @@ bool Advance(Job& job) {
     UnloadNow(job.name);
   } else if (!job.built) {
     Guard([&] { job.built = BuildScene(job.file); });
+    Content::ForgetForeseen();  // What the scene did not take, such as the files of another that it names, is no use.
     job.status->failed = !job.built;
     job.status->progress = kProgressWhenBuilt;
     return job.status->failed;

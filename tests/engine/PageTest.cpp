@@ -67,18 +67,23 @@ TEST_F(PageTest, BothSizesStayWhileBothAreDrawn) {
   EXPECT_THAT(Draw({"Near", "Far"}), UnorderedElementsAre(near[0], near[0] / 2));
 }
 
-TEST_F(EngineTest, APageJustOutOfViewIsDecodedAheadAndOneFarOffIsNot) {
-  for (const auto& [views, decoded] : {std::pair{0.1F, true}, {1.F, false}}) {
+TEST_F(EngineTest, APageJustOutOfViewOfAMovingCameraIsDecodedAhead) {
+  const struct {
+    float views;
+    bool moving, decoded;
+  } cases[] = {{0.1F, true, true}, {0.1F, false, false}, {1, true, false}};
+  for (const auto& [views, moving, decoded] : cases) {
     ASSERT_TRUE(Stage("objects: {Camera: {Camera: {}}, Brush: {sprite: props/brush}}"));
     const Rect view = Camera::Main()->View(), brush = Find<SpriteRenderer>("Brush")->Bounds();
     Find("Brush")->SetX(view.max.x - brush.min.x + view.size().x * views);
     const bool drawnAhead = StepUntil(
         [&] {
+          if (moving) Find("Camera")->MoveBy({view.size().x / 10'000, 0});
           engine->Draw();
           return !graphics.live.empty();
         },
         10);
-    EXPECT_EQ(drawnAhead, decoded) << views;
+    EXPECT_EQ(drawnAhead, decoded) << views << moving;
     EXPECT_THAT(graphics.vertices, IsEmpty());
   }
 }
