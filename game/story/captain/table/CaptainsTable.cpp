@@ -32,15 +32,14 @@ void CaptainsTable::Unfold(bool open) {
 Routine CaptainsTable::ShowMenu() {
   const Style look = style();
   Unfold(true);
-  const float size = object().localScale().x;
-  Vec2 slot = Vec2(object().position()) + look.firstSlot * size;
+  Vec2 slot = Vec2(object().position()) + look.firstSlot * size();
   for (int index = 0; index < std::ssize(pirates); ++index) {
     const Handle<Object> icon = pirates[index];
     if (index < std::ssize(pirates) - look.lateIcons) icon->SetActive(true);
     icon->SetPosition(menu_btn_position->position());
     icon->SetLocalScale(look.closedScale);
     Slide(icon, slot, look.openScale);
-    slot.y -= look.slotSpacing * size;
+    slot.y -= look.slotSpacing * size();
   }
   co_await Seconds(1);
   OnOpened();

@@ -17,6 +17,8 @@ class CaptainsTable : public Component {
   /// While a row appears, taps on the captains do nothing.
   bool GetIsWork() const { return isWork; }
   void SetIsWork(bool value) { isWork = value; }
+  /// Below 1 where it shrinks to fit a narrow screen.
+  float size() const { return object().localScale().x; }
 
  protected:
   struct Style {
