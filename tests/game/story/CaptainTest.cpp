@@ -1,5 +1,6 @@
 #include "engine/audio/Listener.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "framework/scenes/SceneLoader.h"
 #include "tests/support/GameTest.h"
 
@@ -13,11 +14,14 @@ class CaptainTest : public GameTest {
   }
 
   /// The gold, guns and skulls in all the rows that show.
-  static int Treasure() {
-    return static_cast<int>(std::ranges::count_if(World::ActiveScene().root().Children(), [](const auto& root) {
+  static std::vector<Handle<Object>> Rows() {
+    std::vector<Handle<Object>> items;
+    std::ranges::copy_if(World::ActiveScene().root().Children(), std::back_inserter(items), [](const auto& root) {
       return root->active() && (root->name() == "Gold" || root->name() == "Gun" || root->name() == "Skull");
-    }));
+    });
+    return items;
   }
+  static int Treasure() { return static_cast<int>(Rows().size()); }
 
   static bool Unfolded() { return Find("Table/Board")->localScale().x > 0.5F; }
 };
@@ -47,7 +51,7 @@ TEST_F(CaptainTest, TheTableShowsOneRowAtATimeAndNeedsTwoTapsAfterClosingByItsel
   EXPECT_EQ(Treasure(), 20);
 }
 
-TEST_F(CaptainTest, OnANarrowerScreenTheTableShrinksIntoItsCornerAndStillOpensRowByRow) {
+TEST_F(CaptainTest, OnANarrowerScreenTheTableShrinksIntoItsCornerAndItsRowsStayOnTheCard) {
   std::vector<float> shares;
   for (const Pixels& screen : {Pixels(1280, 720), Pixels(1024, 768)}) {
     options.screenSize = screen;
@@ -59,6 +63,12 @@ TEST_F(CaptainTest, OnANarrowerScreenTheTableShrinksIntoItsCornerAndStillOpensRo
     EXPECT_EQ(Treasure(), 6) << screen.x;
     const Rect view = Camera::Main()->View();
     shares.push_back((Find("Table/Bottom")->position().x - view.min.x) / view.size().x);
+    TapAndWait("Table/Top");
+    const Rect card = Find("Table/Board")->Get<SpriteRenderer>()->Bounds();
+    for (const auto& item : Rows()) {
+      const Rect bounds = item->Get<SpriteRenderer>()->Bounds();
+      EXPECT_EQ(bounds.Within(card), bounds) << screen.x << ": the longest row stays on the card";
+    }
   }
   EXPECT_NEAR(shares[1], shares[0], 0.002) << "the column keeps the same share of the width, clear of the crew";
 }
@@ -75,6 +85,20 @@ TEST_F(CaptainTest, TheSecondTableShowsAllRowsAndItsLateCaptainLast) {
   EXPECT_EQ(Treasure(), 0);
   EXPECT_FALSE(Unfolded());
   EXPECT_EQ(Heard("tablicha kapitanov"), 1);
+}
+
+TEST_F(CaptainTest, TheSecondTableKeepsToTheTopLeftCornerOfEveryScreen) {
+  std::vector<Vec2> gaps;
+  for (const Pixels& screen : {Pixels(1280, 720), Pixels(960, 720), Pixels(1680, 720)}) {
+    options.screenSize = screen;
+    StartAt("Scene26");
+    WaitForClearScreen();
+    const Rect view = Camera::Main()->View();
+    const Vec2 button(Find("Table/Button")->position());
+    gaps.emplace_back(button.x - view.min.x, view.max.y - button.y);
+    EXPECT_NEAR(gaps.back().x, gaps.front().x, 0.01F) << screen.x;
+    EXPECT_NEAR(gaps.back().y, gaps.front().y, 0.01F) << screen.x;
+  }
 }
 
 TEST_F(CaptainTest, TheSilenceAfterThePieEndsInWhicheverSceneComesNext) {

@@ -1,6 +1,7 @@
 #include "game/story/captain/table/CaptainsTable.h"
 
 #include "engine/core/Time.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Motions.h"
@@ -20,6 +21,11 @@ void CaptainsTable::Menu() {
   running = Run(isShowMenu ? ShowMenu() : UnShowMenu());
 }
 
+void CaptainsTable::KeepToCorner(Vec2 gap) {
+  const Rect view = Camera::Main()->View();
+  object().SetPosition(Vec2(view.min.x + gap.x * size(), view.max.y - gap.y * size()));
+}
+
 void CaptainsTable::Slide(Handle<Object> icon, Vec2 to, float scale) {
   slides.push_back(Move(icon, to, 1));
   slides.push_back(Scale(icon, scale, 1));
@@ -32,15 +38,14 @@ void CaptainsTable::Unfold(bool open) {
 Routine CaptainsTable::ShowMenu() {
   const Style look = style();
   Unfold(true);
-  const float size = object().localScale().x;
-  Vec2 slot = Vec2(object().position()) + look.firstSlot * size;
+  Vec2 slot = Vec2(object().position()) + look.firstSlot * size();
   for (int index = 0; index < std::ssize(pirates); ++index) {
     const Handle<Object> icon = pirates[index];
     if (index < std::ssize(pirates) - look.lateIcons) icon->SetActive(true);
     icon->SetPosition(menu_btn_position->position());
     icon->SetLocalScale(look.closedScale);
     Slide(icon, slot, look.openScale);
-    slot.y -= look.slotSpacing * size;
+    slot.y -= look.slotSpacing * size();
   }
   co_await Seconds(1);
   OnOpened();

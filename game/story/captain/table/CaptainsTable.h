@@ -17,6 +17,8 @@ class CaptainsTable : public Component {
   /// While a row appears, taps on the captains do nothing.
   bool GetIsWork() const { return isWork; }
   void SetIsWork(bool value) { isWork = value; }
+  /// Below 1 where it shrinks to fit a narrow screen.
+  float size() const { return object().localScale().x; }
 
  protected:
   struct Style {
@@ -26,6 +28,9 @@ class CaptainsTable : public Component {
     float idleSeconds;
     int lateIcons;  ///< So many at the end stay hidden while it opens.
   };
+
+  /// Puts it `gap`, at its own size, in from the top left corner of the view.
+  void KeepToCorner(Vec2 gap);
 
   virtual Style style() const = 0;
   virtual void OnOpened() = 0;

@@ -76,16 +76,19 @@ float PirateIndicator::GetTimeUnHide() const {
   return static_cast<float>(counts[0] + counts[1] + counts[2]) * kSecondsPerItem;
 }
 
-// Made anew each time, since the icon may have been on its way when it was last tapped.
+// Made anew each time, since the icon may have been on its way when it was last tapped. Its items and their spacing
+// shrink with the table, so that the row stays on the card on a narrow screen.
 void PirateIndicator::LayOutRow() {
   for (const auto& item : std::exchange(row, {})) item->Destroy();
+  const float size = mainController()->size();
   for (int kind = 0; kind < std::min(kKinds, object().childCount()); ++kind) {
     const Handle<Object> pattern = object().child(kind);
     pattern->SetActive(false);
     for (int index = 0; index < counts.at(kind); ++index) {
       const auto step = static_cast<float>(index);
       row.push_back(pattern->Clone());
-      row.back()->SetPosition(Vec3(Vec2(pattern->position()) + Vec2(kItemSpacing * step, 0), step / 10));
+      row.back()->SetLocalScale(pattern->localScale() * size);
+      row.back()->SetPosition(Vec3(Vec2(pattern->position()) + Vec2(kItemSpacing * size * step, 0), step / 10));
     }
   }
 }
