@@ -70,9 +70,9 @@ void Renderer::Enter(Drawable& drawable, float z) {
 
 void Renderer::DrawView(const Camera& camera, Pixels size) {
   painter_.SetView(camera.ToPixels(size));
-  const Rect view = views_[&camera] = camera.View();
+  const Rect view = views_[camera.id()] = camera.View();
   // What a moving camera is about to show begins decoding before it comes into view.
-  const auto last = lastViews_.find(&camera);
+  const auto last = lastViews_.find(camera.id());
   const bool moving = last != lastViews_.end() && last->second != view;
   const Rect near = Rect::Around(view.centre(), view.size() * (moving ? 1 + 2 * kAhead : 1));
   for (const Entry& entry : entries_) {

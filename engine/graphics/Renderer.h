@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <vector>
 
@@ -34,6 +35,7 @@ class Renderer {
   GraphicsDevice& device_;
   Painter painter_;
   std::vector<const Camera*> cameras_;
-  std::map<const Camera*, Rect> lastViews_, views_;  ///< The last frame's and this one's.
+  std::map<std::uint64_t, Rect> lastViews_,
+      views_;  ///< The last frame's and this one's, by camera: ids are not reused.
   std::vector<Entry> entries_;
 };
