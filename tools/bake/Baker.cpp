@@ -17,7 +17,7 @@ namespace {
 namespace fs = std::filesystem;
 
 /// Raise it whenever the same SVG would bake differently.
-constexpr int kRecipe = 2;
+constexpr int kRecipe = 3;
 /// Each page also comes at half its size, which is all that a picture drawn small has to load.
 constexpr std::string_view kHalf = ".half";
 constexpr double kSvgUnitsPerWorldUnit = 100;
