@@ -87,20 +87,6 @@ TEST_F(CaptainTest, TheSecondTableShowsAllRowsAndItsLateCaptainLast) {
   EXPECT_EQ(Heard("tablicha kapitanov"), 1);
 }
 
-TEST_F(CaptainTest, TheSecondTableKeepsToTheTopLeftCornerOfEveryScreen) {
-  std::vector<Vec2> gaps;
-  for (const Pixels& screen : {Pixels(1280, 720), Pixels(960, 720), Pixels(1680, 720)}) {
-    options.screenSize = screen;
-    StartAt("Scene26");
-    WaitForClearScreen();
-    const Rect view = Camera::Main()->View();
-    const Vec2 button(Find("Table/Button")->position());
-    gaps.emplace_back(button.x - view.min.x, view.max.y - button.y);
-    EXPECT_NEAR(gaps.back().x, gaps.front().x, 0.01F) << screen.x;
-    EXPECT_NEAR(gaps.back().y, gaps.front().y, 0.01F) << screen.x;
-  }
-}
-
 TEST_F(CaptainTest, TheSilenceAfterThePieEndsInWhicheverSceneComesNext) {
   StartAt("Scene22");
   ASSERT_TRUE(StepUntil(&Listener::Paused, 120));

@@ -1,7 +1,6 @@
 #include "game/story/captain/table/CaptainsTable.h"
 
 #include "engine/core/Time.h"
-#include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Motions.h"
@@ -19,11 +18,6 @@ void CaptainsTable::Menu() {
   for (const Tween& slide : std::exchange(slides, {})) slide.Kill();
   isShowMenu = !isShowMenu;
   running = Run(isShowMenu ? ShowMenu() : UnShowMenu());
-}
-
-void CaptainsTable::KeepToCorner(Vec2 gap) {
-  const Rect view = Camera::Main()->View();
-  object().SetPosition(Vec2(view.min.x + gap.x * size(), view.max.y - gap.y * size()));
 }
 
 void CaptainsTable::Slide(Handle<Object> icon, Vec2 to, float scale) {

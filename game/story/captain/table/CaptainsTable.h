@@ -29,9 +29,6 @@ class CaptainsTable : public Component {
     int lateIcons;  ///< So many at the end stay hidden while it opens.
   };
 
-  /// Puts it `gap`, at its own size, in from the top left corner of the view.
-  void KeepToCorner(Vec2 gap);
-
   virtual Style style() const = 0;
   virtual void OnOpened() = 0;
   virtual void OnClosing() = 0;

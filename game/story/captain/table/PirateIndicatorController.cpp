@@ -16,8 +16,9 @@ class PirateIndicatorController : public CaptainsTable {
   void OnStart() override {
     const Rect view = Camera::Main()->View();
     // Narrower than 16:9, it shrinks with the screen and keeps clear of the crew.
-    object().SetLocalScale(std::min(1.F, view.size().x / view.size().y / (16.F / 9)));
-    KeepToCorner({1.2F, 1.2F});
+    const float size = std::min(1.F, view.size().x / view.size().y / (16.F / 9));
+    object().SetLocalScale(size);
+    object().SetPosition(Vec3(view.min.x + 1.2F * size, view.max.y - 1.2F * size, 0));
     int index = 0;
     for (const auto& items : {upPirate, middlePirate, downPirate}) {
       pirates.at(index++)->InitIcons(items.at(0), items.at(1), items.at(2));

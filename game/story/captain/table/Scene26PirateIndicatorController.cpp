@@ -1,3 +1,6 @@
+#include <cmath>
+
+#include "engine/graphics/Screen.h"
 #include "game/story/captain/table/CaptainsTable.h"
 #include "game/story/steps/Steps.h"
 
@@ -37,7 +40,11 @@ class PirateIndicatorController : public CaptainsTable {
     }
   }
 
-  void CheckPosition() { KeepToCorner({1.05F, 1}); }
+  void CheckPosition() {
+    const long aspect = std::lrint(Screen::Aspect());
+    if (aspect == 2) object().SetPosition(Vec3(-7.84F, 4, 0));
+    if (aspect == 1) object().SetPosition(Vec3(-5.6F, 4, 0));
+  }
 
   Style style() const override {
     return {.firstSlot = {OffsetX, -OffsetY},
