@@ -77,7 +77,8 @@ void AddOutputs(CLI::App& app, Options& options) {
   })->take_all();
   app.add_option("--sheet", options.sheet, "Save twelve frames spread over the run")->type_name("FILE.png");
   app.add_option("--wav", options.wav, "Save the mixed sound")->type_name("FILE");
-  app.add_flag("--draw{1}", options.drawEvery, "Draw every frame, for timing; --draw=N draws every Nth");
+  app.add_flag("--draw{1}", options.drawEvery,
+               "Draw every frame, for timing; --draw=N draws every Nth, and each frame of a change of scene");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "app/Launch.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
+#include "framework/scenes/SceneLoaderBase.h"
 #include "platform/common/Folders.h"
 #include "tools/bake/Baker.h"
 #include "tools/playtest/Child.h"
@@ -80,7 +81,7 @@ bool Run::Start() {
   const Stopwatch stopwatch;
   if (!StartGame(engine_)) return false;
   timings_.AddStep(stopwatch.Milliseconds(), true);
-  Draw();
+  Draw(true);
   return true;
 }
 
@@ -94,15 +95,19 @@ void Run::Step() {
   const int scenesBefore = observer_.scenesBegun();
   const Stopwatch stopwatch;
   engine_.Step();
+  const bool sceneBegan = observer_.scenesBegun() > scenesBefore;
   // Until the start-up scene hands over, the game is starting up.
-  timings_.AddStep(stopwatch.Milliseconds(), observer_.scenesBegun() > scenesBefore, scenesBefore < 2);
+  timings_.AddStep(stopwatch.Milliseconds(), sceneBegan, scenesBefore < 2);
   if (recorder_) recorder_->RecordStep();
-  Draw();
+  Draw(sceneBegan);
 }
 
-void Run::Draw() {
+// When drawing is on, each frame of a change of scene is drawn, as in a window. The files read and the pictures decoded
+// ahead on other threads then get the time that the fade gives them there, and the new scene's first frame is drawn.
+void Run::Draw(bool sceneBegan) {
   const bool photo = photographer_.WantsThisFrame();
-  const bool due = options_.drawEvery > 0 && Time::Frame() % options_.drawEvery == 0;
+  const bool changing = sceneBegan || SceneLoaderBase::IsLoadingLevel();
+  const bool due = options_.drawEvery > 0 && (changing || Time::Frame() % options_.drawEvery == 0);
   if (!photo && !due) return;
   const Stopwatch stopwatch;
   engine_.Draw();

@@ -35,7 +35,7 @@ class Run {
 
   bool Start();
   void Step();
-  void Draw();
+  void Draw(bool sceneBegan);
   void Finish();
 
   const Options& options_;
