@@ -25,7 +25,7 @@ namespace {
 std::optional<Bitmap> Icon() {
   const SpriteRef icon = FindSprite("ui/icon");
   const auto* picture = icon ? dynamic_cast<const FileTexture*>(icon->texture.get()) : nullptr;
-  return picture != nullptr ? std::optional(picture->Read()) : std::nullopt;
+  return picture != nullptr ? std::optional(picture->Read(icon->uv)) : std::nullopt;
 }
 
 }  // namespace

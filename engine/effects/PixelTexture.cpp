@@ -14,15 +14,14 @@ Rgba Premultiplied(Rgba color) {
   return {part(color.r), part(color.g), part(color.b), color.a};
 }
 
-std::shared_ptr<PixelTexture> CopyOf(const Bitmap& page, const Rect& uv) {
-  const Pixels corner(glm::round(uv.min * Vec2(page.size)));
-  const Pixels size(glm::round(uv.size() * Vec2(page.size)));
+/// A texture's rows run from the bottom up, a bitmap's from the top down.
+std::shared_ptr<PixelTexture> CopyOf(const Bitmap& piece) {
   std::vector<Rgba> pixels;
-  pixels.reserve(static_cast<std::size_t>(size.x) * size.y);
-  for (int y = corner.y + size.y - 1; y >= corner.y; --y) {
-    for (int x = corner.x; x < corner.x + size.x; ++x) pixels.push_back(Straight(page.at(x, y)));
+  pixels.reserve(piece.pixels.size());
+  for (int y = piece.size.y - 1; y >= 0; --y) {
+    for (int x = 0; x < piece.size.x; ++x) pixels.push_back(Straight(piece.at(x, y)));
   }
-  auto copy = std::make_shared<PixelTexture>(size);
+  auto copy = std::make_shared<PixelTexture>(piece.size);
   copy->SetPixels(std::move(pixels));
   return copy;
 }
@@ -42,7 +41,7 @@ PixelTexture::PixelTexture(Pixels size, Rgba fill)
 std::shared_ptr<PixelTexture> PixelTexture::Of(SpriteRenderer& renderer) {
   const Sprite& sprite = SpriteOf(renderer);
   if (auto own = std::dynamic_pointer_cast<PixelTexture>(sprite.texture)) return own;
-  auto copy = CopyOf(dynamic_cast<const FileTexture&>(*sprite.texture).Read(), sprite.uv);
+  auto copy = CopyOf(dynamic_cast<const FileTexture&>(*sprite.texture).Read(sprite.uv));
   renderer.sprite = std::make_shared<Sprite>(Sprite{sprite.name, copy, {{0, 0}, {1, 1}}, sprite.bounds});
   return copy;
 }

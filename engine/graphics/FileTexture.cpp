@@ -19,13 +19,22 @@ constexpr int kMostPixelsDecoding = 4'000'000, kMostPixelsDecodingAhead = 2'000'
 /// other.
 constexpr int kHalfPageMipLevels = 2;
 
-std::optional<Bitmap> DecodeWebp(const std::string& file) {
+/// Decodes the part of a picture that `uv` covers, in shares of its size. Into RGB, a crop may start at any pixel.
+std::optional<Bitmap> DecodeWebp(const std::string& file, const Rect& uv = {{0, 0}, {1, 1}}) {
   const auto* bytes = reinterpret_cast<const std::uint8_t*>(file.data());
   WebPDecoderConfig config;
   if (WebPInitDecoderConfig(&config) == 0 || WebPGetFeatures(bytes, file.size(), &config.input) != VP8_STATUS_OK) {
     return std::nullopt;
   }
-  Bitmap bitmap({config.input.width, config.input.height});
+  const Pixels whole(config.input.width, config.input.height);
+  const Pixels corner = glm::clamp(Pixels(glm::round(uv.min * Vec2(whole))), Pixels(0), whole - 1);
+  const Pixels end = glm::clamp(Pixels(glm::round(uv.max * Vec2(whole))), corner + 1, whole);
+  config.options = {.use_cropping = 1,
+                    .crop_left = corner.x,
+                    .crop_top = corner.y,
+                    .crop_width = end.x - corner.x,
+                    .crop_height = end.y - corner.y};
+  Bitmap bitmap(end - corner);
   config.output.colorspace = MODE_rgbA;  // Premultiplied.
   config.output.is_external_memory = 1;
   config.output.u.RGBA = {.rgba = &bitmap.pixels.front().r,
@@ -174,7 +183,7 @@ TextureId FileTexture::PrepareFor(Vec2 span) {
   return copy.id;
 }
 
-Bitmap FileTexture::Read() const {
-  std::optional<Bitmap> bitmap = DecodeWebp(ReadFile(whole_.path));
+Bitmap FileTexture::Read(const Rect& uv) const {
+  std::optional<Bitmap> bitmap = DecodeWebp(ReadFile(whole_.path), uv);
   return bitmap ? std::move(*bitmap) : Clear(whole_.path);
 }

@@ -21,8 +21,9 @@ class FileTexture : public Texture {
   void Want(Vec2 span) override;
   void Foresee(Vec2 span) override;
   Cover CoverOf(const Rect& uv) const override { return coverage_.Of(uv); }
-  /// Decodes the file anew. One that is absent or damaged is reported, and gives a single clear pixel.
-  Bitmap Read() const;
+  /// Decodes the part of the file that `uv` covers anew: a piece needs no more memory than its own pixels. A file that
+  /// is absent or damaged is reported, and gives a single clear pixel.
+  Bitmap Read(const Rect& uv) const;
 
  private:
   struct Copy {

@@ -1,4 +1,5 @@
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/FileTexture.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "tests/support/EngineTest.h"
 
@@ -51,6 +52,26 @@ TEST(MipLevelTest, EachPixelIsTheMeanOfTheTwoByTwoItCovers) {
   EXPECT_EQ(square[2].size, Pixels(1));
   EXPECT_THAT(redsOf(row[1]), ElementsAre(20, 100));
   EXPECT_THAT(redsOf(row[2]), ElementsAre(60));
+}
+
+TEST_F(PageTest, APieceIsReadJustAsItLiesOnItsPage) {
+  const Sprite& sprite = *Find<SpriteRenderer>("Near")->sprite;
+  const auto& page = dynamic_cast<const FileTexture&>(*sprite.texture);
+  const Bitmap whole = page.Read({{0, 0}, {1, 1}});
+  const Vec2 wholeSize(whole.size);
+  const Pixels corner(glm::round(sprite.uv.min * wholeSize)), size(glm::round(sprite.uv.size() * wholeSize));
+  // Pieces lie at odd pixels as well as at even ones.
+  for (const Pixels& shift : {Pixels(0), Pixels(1, 0), Pixels(0, 1)}) {
+    const Pixels from = corner + shift;
+    const Bitmap piece = page.Read({Vec2(from) / wholeSize, Vec2(from + size) / wholeSize});
+    ASSERT_EQ(piece.size, size);
+    std::vector<Rgba> expected;
+    for (int y = from.y; y < from.y + size.y; ++y) {
+      for (int x = from.x; x < from.x + size.x; ++x) expected.push_back(whole.at(x, y));
+    }
+    EXPECT_LT(std::ranges::count(expected, expected.front()), std::ssize(expected));
+    EXPECT_TRUE(piece.pixels == expected) << shift.x << "," << shift.y;
+  }
 }
 
 TEST_F(PageTest, AZoomKeepsOneSizeAtATime) {
