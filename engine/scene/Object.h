@@ -3,6 +3,9 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/Schema.h"
@@ -163,9 +166,19 @@ class Object final : public Tracked {
 
   explicit Object(std::string name) : name_(std::move(name)) {}
 
+  /// A dynamic cast compares type names all the way up the classes, so whether a kind of component is a `T` is asked
+  /// only once. Objects are touched on the main thread alone.
   template <class T>
   static Handle<T> Cast(Component& component) {
-    return {component.destroyed() ? nullptr : dynamic_cast<T*>(&component), component.lifetime()};
+    static std::unordered_map<const std::type_info*, bool> isT;
+    const auto [known, added] = isT.try_emplace(&typeid(component));
+    if (added) known->second = dynamic_cast<T*>(&component) != nullptr;
+    if (component.destroyed() || !known->second) return {nullptr, component.lifetime()};
+    if constexpr (std::is_base_of_v<Component, T>) {
+      return {static_cast<T*>(&component), component.lifetime()};
+    } else {
+      return {dynamic_cast<T*>(&component), component.lifetime()};  // An interface beside Component.
+    }
   }
 
   Component& Attach(const ComponentType& type);
