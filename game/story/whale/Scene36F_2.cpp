@@ -10,14 +10,17 @@ class Scene36F_2 : public Component {
  private:
   /// Here the whole whale is in view on every screen.
   static constexpr float kStopX = -0.75F;
-  /// He sweeps in and slows down, so that he is soon seen whole.
+  /// He glides in from the right edge and slows down.
   static constexpr float kArrivalSeconds = 2.5F;
+  /// From his middle to the tip of his swimming tail, in his own units.
+  static constexpr float kTailReach = 5;
 
   void OnStart() override {
     const auto tolbo = Player->child(0)->Get<Animator>();
     tolbo->SetTrigger("usit");
     MyUtilClass::SetSortingLayerToBody(tolbo, SortingLayer::Tumka);
-    Player->SetX(6 * object().localScale().x + MyUtilClass::GetScreenWidth());
+    // His tail starts at the right edge, so that he is seen whole from the first frame on every screen.
+    Player->SetX(std::max(kStopX, MyUtilClass::GetScreenWidth() - kTailReach * object().localScale().x));
     Run(Plot(Player->child(1)->Get<Animator>()));
   }
 
