@@ -68,6 +68,15 @@ TEST_F(SmallComponentsTest, AnEndSceneLeavesNoSlowTimeAndNoTweenUnlessItsButtonR
   }
 }
 
+TEST_F(SmallComponentsTest, ASliderGoesFromOnePlaceToTheOtherByItsStepAndStops) {
+  ASSERT_TRUE(
+      Stage("objects: {A: {at: [0, 0]}, B: {at: [8, 4]}, C: {}, Slider: {t1234: {a: A, b: B, c: C, step: 0.25}}}"));
+  std::vector<float> xs;
+  for (int frame = 0; frame < 6; ++frame, Step()) xs.push_back(Find("C")->position().x);
+  EXPECT_THAT(xs, testing::ElementsAre(0, 2, 4, 6, 8, 8));
+  EXPECT_EQ(Find("C")->position().y, 4);
+}
+
 TEST_F(SmallComponentsTest, OnlyTheFirstBackgroundMusicLasts) {
   WriteContent("scenes/Other.yaml", "objects: {Second: {AudioSource: {}, BgMusic: {}}}");
   StartWith("objects: {First: {AudioSource: {}, BgMusic: {}}}");
