@@ -157,8 +157,9 @@ TEST_F(DeveloperToolsTest, TheFrameRateLabelCountsTheFramesDrawnInTheLastSecond)
 
 TEST_F(DeveloperToolsTest, AnObsoleteObjectSaysWhyAndHides) {
   Stage("objects: {Old: {ObsoletedPrefabComponent: {comment: the map has its own}}}");
-  EXPECT_EQ(Logged("Game object Old on scene"), 1);
-  EXPECT_EQ(Logged("the map has its own"), 0) << "taken with the first";
+  ASSERT_FALSE(log.empty());
+  EXPECT_THAT(log.back().text, testing::AllOf(HasSubstr("Old"), HasSubstr("the map has its own")));
+  EXPECT_EQ(Logged("obsoleted"), 1);
   EXPECT_FALSE(Find("Old")->active());
 }
 
