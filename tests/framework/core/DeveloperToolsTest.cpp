@@ -128,6 +128,41 @@ TEST_F(DeveloperToolsTest, ScreenshotsSkipOtherAspectsAndRestoreTheScreen) {
   EXPECT_EQ(Screen::Size(), Pixels(320, 180));
 }
 
+TEST_F(DeveloperToolsTest, TheSceneLabelStaysAndNamesEverySceneButTheExcludedOnes) {
+  WriteContent("scenes/testScene.yaml", R"(
+objects:
+  Label:
+    CurrentSceneViewer: {TextContainer: Label/Box, CurrentSceneText: Label/Box/Name, ExcludedSceneList: [HomeADSBox]}
+    objects: {Box: {objects: {Name: {Text: {}}}}})");
+  for (const char* other : {"HomeADSBox", "NewAdsDemo"})
+    WriteContent(fmt::format("scenes/{}.yaml", other), "objects: {}");
+  std::string shown;
+  for (const char* scene : {"testScene", "HomeADSBox", "NewAdsDemo"}) {
+    ASSERT_TRUE(LoadScene(scene));
+    shown += Find("Label/Box")->active() ? Find<Text>("Label/Box/Name")->text + " " : "- ";
+  }
+  EXPECT_EQ(shown, "testScene - NewAdsDemo ");
+}
+
+TEST_F(DeveloperToolsTest, TheFrameRateLabelCountsTheFramesDrawnInTheLastSecond) {
+  Stage("objects: {Rate: {Text: {}, ShowFPS: {}}}");
+  for (int frame = 0; frame < 105; ++frame) {
+    Step(2);
+    engine->Draw();
+  }
+  EXPECT_EQ(Find<Text>("Rate")->text, "30fps");
+  StepSeconds(2);
+  EXPECT_EQ(Find<Text>("Rate")->text, "0fps");
+}
+
+TEST_F(DeveloperToolsTest, AnObsoleteObjectSaysWhyAndHides) {
+  Stage("objects: {Old: {ObsoletedPrefabComponent: {comment: the map has its own}}}");
+  ASSERT_FALSE(log.empty());
+  EXPECT_THAT(log.back().text, testing::AllOf(HasSubstr("Old"), HasSubstr("the map has its own")));
+  EXPECT_EQ(Logged("obsoleted"), 1);
+  EXPECT_FALSE(Find("Old")->active());
+}
+
 TEST_F(DeveloperToolsTest, TheCipherIsPlainAesAndRefusesWhatItDidNotMake) {
   Device::EditProfile().codes.encryptionKey = "0123456789abcdef0123456789abcdef";
   const EncryptionTool tool;

@@ -88,4 +88,28 @@ TEST_F(OrderedViewsTest, ACoveredObjectComesBack) {
   EXPECT_TRUE(Find("Under")->active());
 }
 
+TEST_F(OrderedViewsTest, AStaticLinkShowsOnlyWhenNothingElseIsUp) {
+  Stage(R"(
+objects:
+  Link: {ExternalLinkComponent: {OnExternalLinkShow: [Badge.SetActive(true)], OnExternalLinkHide: [Badge.SetActive(false)]}}
+  Corner:
+    active: false
+    ExternalLinkComponent:
+      is_static: true
+      OnExternalLinkShow: [Stamp.SetActive(true)]
+      OnExternalLinkHide: [Stamp.SetActive(false)]
+  Badge: {active: false}
+  Stamp: {}
+  Panel: {active: false, OrderedSceneObject: {}})");
+  const auto shown = [] { return std::pair(Find("Badge")->active(), Find("Stamp")->active()); };
+  Find("Corner")->SetActive(true);
+  EXPECT_EQ(shown(), std::pair(true, false));
+  Find("Panel")->SetActive(true);
+  EXPECT_EQ(shown(), std::pair(false, false));
+  Find("Panel")->SetActive(false);
+  EXPECT_EQ(shown(), std::pair(true, false));
+  Find("Link")->SetActive(false);
+  EXPECT_TRUE(Find("Stamp")->active());
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/device/Store.h"
+#include "engine/ui/UiEvents.h"
 #include "framework/ads/AdsInterop.h"
 #include "framework/core/ApplicationEventAgent.h"
 #include "framework/core/BufferManager.h"
@@ -198,6 +199,25 @@ TEST_F(ServicesTest, StoreLinksFollowThePlatform) {
             "https://v42.link/?link=https://store/us/app/id42&ibi=b&isi=42&utm_source=a&utm_campaign=c&efr=1");
   EXPECT_EQ(ConstSettings::GetMarketURL("4"), "");
   EXPECT_EQ(Logged("GetMarketURL( app_alias ) is empty"), 1);
+}
+
+TEST_F(ServicesTest, PolicyLinksFollowThePlatformAndHideWithoutAnAddress) {
+  WriteContent("resources/ProjectSettings.yaml", "android_terms_url: ''");
+  for (const PlatformKind platform : {PlatformKind::Android, PlatformKind::Ios}) {
+    Device::EditProfile().platform = platform;
+    Stage(R"(
+objects:
+  Canvas:
+    UiCanvas: {}
+    objects:
+      Policy: {UiRect: {size: 100, offset: [-200, 0]}, Image: {}, OpenPolicyURL: {}}
+      Terms: {UiRect: {size: 100, offset: [200, 0]}, Image: {}, OpenPolicyURL: {openTermsOfUse: true}})");
+    EXPECT_EQ(Find("Terms")->active(), platform == PlatformKind::Ios);
+    for (const char* link : {"Policy", "Terms"}) Tap(UiEvents::ScreenPoint(*Find(link)));
+  }
+  EXPECT_THAT(host.opened, ElementsAre("https://policy.vyx.example/privacy_policy_app.html",
+                                       "https://policy.vyx.example/privacy_policy_app_ios.html",
+                                       "https://policy.vyx.example/terms_of_use_app_ios.html"));
 }
 
 TEST_F(ServicesTest, OnlyAChangeOfTheEnabledAdsIsStoredAndRaised) {

@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/ads/AdsInterop.h"
 #include "framework/audio/AudioController.h"
 #include "framework/core/LoadableObject.h"
@@ -102,6 +103,34 @@ TEST_F(TransitionTest, AHeldSceneWaitsBehindTheIndicator) {
     return badge && badge->localScale().x > 0;
   };
   EXPECT_FALSE(StepUntil(indicatorShows, 2)) << "it would flicker in a quick load";
+}
+
+TEST_F(TransitionTest, LoadingWidgetsShowTheProgressOnlyWhileEnabled) {
+  StartWith(R"(
+objects:
+  Canvas:
+    UiCanvas: {}
+    objects:
+      Percent: {Text: {}, LoadingPercent: {}}
+      Bar: {UiRect: {}, LoadingProgressRect: {}}
+)");
+  const auto transition = SceneLoader::SwitchToScene("Next");
+  transition->AllowSceneActivation(false);
+  Find("Bar")->SetActive(false);
+  StepSeconds(3);
+  EXPECT_EQ(Find<Text>("Percent")->text, "95.0%");
+  EXPECT_EQ(Find<UiRect>("Bar")->anchor.max.x, 1) << "as the last load left it";
+
+  for (const char* widget : {"Percent", "Bar"}) {
+    Find(widget)->SetActive(false);
+    Find(widget)->SetActive(true);
+  }
+  EXPECT_EQ(Find<Text>("Percent")->text, "");
+  EXPECT_EQ(Find<UiRect>("Bar")->anchor.max, Vec2(0, 1));
+  Step();
+  EXPECT_FLOAT_EQ(Find<UiRect>("Bar")->anchor.max.x, 0.95F);
+  transition->AllowSceneActivation();
+  EXPECT_EQ(Arrive(), "Next");
 }
 
 TEST_F(TransitionTest, AStoppedTransitionChangesNothingLater) {

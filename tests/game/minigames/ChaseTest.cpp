@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "game/minigames/action/chase/BackGroundControllerMG5.h"
 #include "game/minigames/action/chase/MiniGame5ControllerUpdate.h"
+#include "game/minigames/action/chase/MoveCameraBehindPlayer.h"
 #include "game/toolkit/tutorials/Finger.h"
 #include "tests/support/GameTest.h"
 
@@ -57,6 +58,29 @@ TEST_F(ChaseTest, TheThirdRunOverAHoleFindsItMended) {
   EXPECT_EQ(Game()->GetLevel(), 1);
   StepSeconds(2.2);
   EXPECT_TRUE(Camera::Main()->View().Contains(Vec2(World::Find<Finger>()->object().position())));
+}
+
+TEST_F(ChaseTest, AFollowerKeepsToTheRunnerOnlyWhileTheLevelChanges) {
+  StartWith(R"(
+use: scenes/minigames/mini_game5_update
+objects:
+  Director: {TargetGeneratorMG5New: {targetsFirstLevelDown: [], targetsFirstLevelUp: []}}
+  Follower: {MoveCameraBehindPlayer: {mainScript: Director, player: Runner}}
+)",
+            [] { Store::Set("LVLMode", 1); });
+  ASSERT_TRUE(StepUntil([] { return Game()->GetIsChangeLevel(); }));
+  const auto follower = Find<MoveCameraBehindPlayer>("Follower");
+  follower->Run(follower->StartMoveBehindPlayer());
+  const Handle<Object> runner = Find("Runner");
+  const auto apart = [&] { return glm::distance(runner->position(), follower->object().position()); };
+  ASSERT_TRUE(StepUntil([&] { return runner->position().x > 2; }, 20));
+  EXPECT_LT(apart(), 0.15) << "at most a physics step behind";
+
+  ASSERT_TRUE(StepUntil([] { return !Game()->GetIsChangeLevel(); }, 20));
+  const Vec3 left = follower->object().position();
+  runner->SetPosition(left + Vec3(3, 0, 0));
+  StepSeconds(0.5);
+  EXPECT_EQ(follower->object().position(), left);
 }
 
 TEST_F(ChaseTest, ARunThatIsStartedOverCountsItsStepsAfresh) {

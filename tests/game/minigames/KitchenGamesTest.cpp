@@ -8,6 +8,7 @@
 #include "game/minigames/kitchen/soup/MiniGame2Controller.h"
 #include "game/minigames/kitchen/soup/sliced_Fruit.h"
 #include "game/minigames/kitchen/stirring/Ladle.h"
+#include "game/minigames/kitchen/stirring/SpoonStirring1.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -200,6 +201,28 @@ objects:
   ASSERT_TRUE(StepUntil([] { return Stage() == stage_7; }, 3));
   Tap(On("Leaf"));
   EXPECT_EQ(Stage(), stage_8);
+}
+
+TEST_F(KitchenGamesTest, APlainSpoonFollowsTheFingerOnlyOnceActivatedAndThenGoesBack) {
+  ASSERT_TRUE(EngineTest::Stage(
+      "objects: {Spoon: {Collider: {box: 1}, SpoonStirring1: {Spoon: Spoon/Head}, objects: {Head: {}}}}"));
+  const Vec3 home = Find("Spoon")->position();
+  const Vec2 start = On("Spoon"), aside = start + Vec2(100, 0);
+  const auto drag = [&] {
+    Press(start);
+    DragTo(aside);
+    return Vec2(Find("Spoon")->position());
+  };
+  EXPECT_EQ(drag(), Vec2(home)) << "not yet activated";
+  Release();
+  Find<SpoonStirring1>("Spoon")->Activate(true);
+  EXPECT_LT(glm::distance(drag(), Camera::Main()->ScreenToWorld(aside)), 0.01);
+  StepSeconds(0.1);
+  EXPECT_NEAR(Find("Head")->localAngles().z, 60, 0.01) << "tilted while held";
+  Release();
+  StepSeconds(0.25);
+  EXPECT_EQ(Find("Spoon")->position(), home);
+  EXPECT_EQ(Find("Head")->localAngles().z, 0);
 }
 
 TEST_F(KitchenGamesTest, TheBowlIsStirredWithItsSpoonUntilItsLastPicture) {

@@ -90,4 +90,23 @@ TEST_F(SailsTest, MarySpeaksHerOwnLinesAndStoresNoLevel) {
   EXPECT_FALSE(Store::Has("Level"));
 }
 
+TEST_F(SailsTest, TheCameraClosesInOnASailAndThenSlidesTheNextOneAside) {
+  ASSERT_TRUE(Stage(R"(
+objects:
+  Camera: {Mini_Game1: {CamSize: [1.5], spead: 1, positCam: [[1, 0, -10]], sail2: Sail, positSails: [[3, 0, 0]]}}
+  Sail: {at: [0, 2]}
+)"));
+  const Handle<Camera> camera = Camera::Main();
+  StepSeconds(0.9);
+  EXPECT_EQ(camera->object().position(), Vec3(0, 0, -10)) << "it waits a second";
+  EXPECT_EQ(camera->size, 5);
+  StepSeconds(3.1);
+  EXPECT_LT(glm::distance(camera->object().position(), Vec3(1, 0, -10)), 0.01);
+  EXPECT_NEAR(camera->size, 3.2, 0.05);
+  EXPECT_EQ(Find("Sail")->position(), Vec3(0, 2, 0)) << "not before the view is narrow";
+  StepSeconds(8);
+  EXPECT_NEAR(camera->size, 1.5, 0.011);
+  EXPECT_EQ(Find("Sail")->position(), Vec3(3, 2, 0));
+}
+
 }  // namespace

@@ -2,8 +2,10 @@
 #include "engine/device/Device.h"
 #include "engine/device/Store.h"
 #include "engine/effects/ParticleEmitter.h"
+#include "engine/resources/Content.h"
 #include "engine/resources/Resources.h"
 #include "framework/localization/Languages.h"
+#include "game/toolkit/Karvel/AssetBundleLoader.h"
 #include "game/toolkit/Karvel/SFX.h"
 #include "game/toolkit/Karvel/SoundEffectsController.h"
 #include "game/toolkit/Karvel/StaticParams.h"
@@ -11,6 +13,7 @@
 #include "game/toolkit/scenekit/EyesAdjuster.h"
 #include "game/toolkit/scenekit/MyUtilClass.h"
 #include "tests/support/GameTest.h"
+#include "tests/support/Tar.h"
 
 namespace {
 
@@ -165,6 +168,30 @@ TEST_F(CharacterTest, TheClipListFollowsTheLanguage) {
 
   StartWith("objects: {Sounds: {SoundEffectsController: {}}}", [] { Store::Set("languageManual", "Ukrainian"); });
   EXPECT_THAT(SoundEffectsController::SelectSingle("tb-1")->path(), testing::HasSubstr("Russian"));
+}
+
+TEST_F(CharacterTest, TheSoundBundleOfTheLanguageReplacesTheClipListUnlessItFails) {
+  Device::EditProfile().addresses.soundBundles = "https://sounds.example/";
+  Device::EditProfile().addresses.soundBundleSuffix = "_voices";
+  const std::string address = "https://sounds.example/English_voices";
+  const auto names = [] {
+    std::vector<std::string> names;
+    for (const ClipRef& clip : SoundEffectsController::list_sound_effects()) names.push_back(clip->name());
+    return names;
+  };
+  network.Serve(address, "no archive");
+  const std::vector<std::string> before = names();
+  SoundEffectsController::CreateLoadObject();
+  StepSeconds(1);
+  EXPECT_EQ(Logged("WWW download had an error"), 1);
+  EXPECT_EQ(names(), before);
+  EXPECT_FALSE(World::Find<AssetBundleLoader>()) << "its progress is gone from the screen";
+
+  network.Serve(address, Tar({{"voices/hello.opus", *Content::Read("resources/Sounds/NonLanguage/coin.opus")}}));
+  SoundEffectsController::CreateLoadObject();
+  StepSeconds(1);
+  EXPECT_THAT(names(), testing::ElementsAre("hello"));
+  EXPECT_FALSE(World::Find<AssetBundleLoader>());
 }
 
 TEST_F(CharacterTest, OnlyADebugBuildLetsAKeyDeleteTheProgress) {

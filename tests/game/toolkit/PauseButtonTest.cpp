@@ -1,4 +1,5 @@
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/Listener.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Motions.h"
@@ -13,7 +14,11 @@ class PauseButtonTest : public GameTest {
  protected:
   PauseButtonTest() {
     WriteContent("scenes/MapScene.yaml", "objects: {}");
-    WriteContent("scenes/MainMenu.yaml", "{use: ui/pause, objects: {Tumka: {use: cast/tumka}}}");
+    WriteContent("scenes/MainMenu.yaml", R"(
+use: ui/pause
+objects:
+  Tumka: {use: cast/tumka}
+  Radio: {AudioSource: {}, AudioSourseSoundController: {PauseButtonScript: PauseButton, SoundsSources: [Radio]}})");
     StartAt("MainMenu");
     WaitForClearScreen();
   }
@@ -74,6 +79,15 @@ TEST_F(PauseButtonTest, LeavingAPausedSceneArrivesRunningAndAudible) {
       return one.clip->name() == "tb-1" && !one.paused && one.gain > 0;
     }));
   }
+}
+
+TEST_F(PauseButtonTest, ASourceThatAsksIsMutedWhileThePanelShows) {
+  const auto muted = [] { return Find<AudioSource>("Radio")->mute; };
+  EXPECT_FALSE(muted());
+  Click("PauseButton");
+  EXPECT_TRUE(muted());
+  Click("ResumeButton");
+  EXPECT_FALSE(muted());
 }
 
 TEST_F(PauseButtonTest, TheSoundCanBeSwitchedOffAndOn) {

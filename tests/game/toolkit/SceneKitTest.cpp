@@ -1,4 +1,6 @@
 #include "engine/device/Store.h"
+#include "engine/graphics/Screen.h"
+#include "engine/ui/UiRect.h"
 #include "game/toolkit/scenekit/BaseSingleton.h"
 #include "game/toolkit/scenekit/CK_LoadData.h"
 #include "game/toolkit/scenekit/CameraMoveController.h"
@@ -59,6 +61,25 @@ objects:
   EXPECT_NEAR(Find("Tray")->position().y, -4, 0.01);
   EXPECT_FALSE(PanelAlign::ShowPanel("Absent"));
   EXPECT_EQ(Logged("Absent"), 1);
+}
+
+TEST_F(SceneKitTest, AnAlignedRectKeepsToTheSideOfItsPictureAsTheScreenChanges) {
+  ASSERT_TRUE(Stage(R"(
+objects:
+  Hud:
+    UiCanvas: {match: 0}
+    objects: {Edge: {UiRect: {anchor: fill, offset: [0, 7]}, RectTransformAligner: {}}}
+)"));
+  // The canvas keeps a width of 800, so its height is what changes.
+  for (const auto& [screen, side] : {std::pair(Pixels(1280, 720), 400.F),
+                                     {Pixels(2560, 1080), 300.F},
+                                     {Pixels(800, 600), 533.33F},
+                                     {Pixels(1280, 720), 400.F}}) {
+    Screen::Resize(screen);
+    Step();
+    EXPECT_NEAR(Find<UiRect>("Edge")->offset().x, side, 0.01) << screen.x;
+    EXPECT_EQ(Find<UiRect>("Edge")->offset().y, 7);
+  }
 }
 
 TEST_F(SceneKitTest, BackgroundLayersAreDoubledAndWrap) {

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "engine/device/Device.h"
+#include "engine/tween/Motions.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiEvents.h"
@@ -42,6 +43,38 @@ objects:
   Find("Panel")->SetActive(false);
   EXPECT_TRUE(source->playing());
   EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(SmallComponentsTest, AnEndSceneLeavesNoSlowTimeAndNoTweenUnlessItsButtonRestarts) {
+  StartWith();
+  const Handle<Object> kept = World::Create("Kept");
+  kept->SurviveSceneLoads();
+  for (const bool restart : {false, true}) {
+    Time::SetScale(0.5);
+    ASSERT_TRUE(
+        Stage("objects: {Hud: {UiCanvas: {}, objects: {Again: {use: ui/button}}}, End: {DefaultStateInEndScene: {btn: "
+              "Again}}}"));
+    EXPECT_EQ(Time::Scale(), 1);
+    Move(kept, {5, 0}, 100);
+    if (restart) {
+      Tap(UiEvents::ScreenPoint(*Find("Again")));
+      EXPECT_EQ(Tweens::Of(kept).count(), 0);
+      Move(kept, {5, 0}, 100);
+    }
+    Time::SetScale(0.5);
+    ASSERT_TRUE(Stage("objects: {}"));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(Tweens::Of(kept).count(), restart ? 1 : 0) << restart;
+  }
+}
+
+TEST_F(SmallComponentsTest, ASliderGoesFromOnePlaceToTheOtherByItsStepAndStops) {
+  ASSERT_TRUE(
+      Stage("objects: {A: {at: [0, 0]}, B: {at: [8, 4]}, C: {}, Slider: {t1234: {a: A, b: B, c: C, step: 0.25}}}"));
+  std::vector<float> xs;
+  for (int frame = 0; frame < 6; ++frame, Step()) xs.push_back(Find("C")->position().x);
+  EXPECT_THAT(xs, testing::ElementsAre(0, 2, 4, 6, 8, 8));
+  EXPECT_EQ(Find("C")->position().y, 4);
 }
 
 TEST_F(SmallComponentsTest, OnlyTheFirstBackgroundMusicLasts) {

@@ -43,6 +43,23 @@ objects:
   EXPECT_THAT(Orders({"Alone"}), ElementsAre(0));
 }
 
+TEST_F(SortingTest, AnEffectKeepsItsOwnOrderAndIsRaisedWithTheSprites) {
+  ASSERT_TRUE(Stage(R"(
+objects:
+  Sparks:
+    at: [0, 1]
+    ParticleEmitter: {sprites: dot, rate: 10, life: 2}
+    RendererOrderSetter: {InspectorsSortingOrder: 3}
+    LayerSorter: {}
+  Far: {sprite: dot, at: [0, 2], LayerSorter: {}}
+)"));
+  const auto sparks = [] { return Find<Drawable>("Sparks")->order; };
+  EXPECT_THAT(std::vector({sparks(), Orders({"Far"})[0]}), ElementsAre(103, 0));
+  Find("Sparks")->SetY(3);
+  StepSeconds(0.85);
+  EXPECT_THAT(std::vector({sparks(), Orders({"Far"})[0]}), ElementsAre(3, 100));
+}
+
 TEST_F(SortingTest, AGroupIsRaisedAsFarAsTheNextGroup) {
   ASSERT_TRUE(Stage(R"(
 objects:
