@@ -12,11 +12,10 @@ Routine AssetBundleLoader::Download() {
   const DeviceProfile& device = Device::Profile();
   www.emplace(device.addresses.soundBundles + device.language + device.addresses.soundBundleSuffix, 1);
   co_await www->Load();
-  // Its progress has nothing more to show, whether the bundle came or not.
-  object().Destroy();
-  if (!www->loaded()) throw std::runtime_error("WWW download had an error: " + www->error());
   Log::Info("Loaded ");
+  if (!www->loaded()) throw std::runtime_error("WWW download had an error: " + www->error());
   SoundEffectsController::list_sound_effects() = www->Clips();
+  object().Destroy();
 }
 
 void AssetBundleLoader::OnOverlay() {
