@@ -47,5 +47,5 @@ void SpoonStirring1::OnTouchStart(const Gesture& touch) {
 }
 
 void SpoonStirring1::TouchDown(const Gesture& touch) {
-  if (focus && activated) Follow(touch);
+  if (touch.IsOn(object())) Follow(touch);
 }
