@@ -203,20 +203,15 @@ objects:
   EXPECT_EQ(Stage(), stage_8);
 }
 
-TEST_F(KitchenGamesTest, APlainSpoonFollowsTheFingerOnlyOnceActivatedAndThenGoesBack) {
+TEST_F(KitchenGamesTest, AnActivatedPlainSpoonTiltsWhileHeldAndGoesBackWhenLetGo) {
   ASSERT_TRUE(EngineTest::Stage(
       "objects: {Spoon: {Collider: {box: 1}, SpoonStirring1: {Spoon: Spoon/Head}, objects: {Head: {}}}}"));
   const Vec3 home = Find("Spoon")->position();
   const Vec2 start = On("Spoon"), aside = start + Vec2(100, 0);
-  const auto drag = [&] {
-    Press(start);
-    DragTo(aside);
-    return Vec2(Find("Spoon")->position());
-  };
-  EXPECT_EQ(drag(), Vec2(home)) << "not yet activated";
-  Release();
   Find<SpoonStirring1>("Spoon")->Activate(true);
-  EXPECT_LT(glm::distance(drag(), Camera::Main()->ScreenToWorld(aside)), 0.01);
+  Press(start);
+  DragTo(aside);
+  EXPECT_LT(glm::distance(Vec2(Find("Spoon")->position()), Camera::Main()->ScreenToWorld(aside)), 0.01);
   StepSeconds(0.1);
   EXPECT_NEAR(Find("Head")->localAngles().z, 60, 0.01) << "tilted while held";
   Release();

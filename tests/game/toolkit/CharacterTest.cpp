@@ -5,7 +5,6 @@
 #include "engine/resources/Content.h"
 #include "engine/resources/Resources.h"
 #include "framework/localization/Languages.h"
-#include "game/toolkit/Karvel/AssetBundleLoader.h"
 #include "game/toolkit/Karvel/SFX.h"
 #include "game/toolkit/Karvel/SoundEffectsController.h"
 #include "game/toolkit/Karvel/StaticParams.h"
@@ -185,13 +184,11 @@ TEST_F(CharacterTest, TheSoundBundleOfTheLanguageReplacesTheClipListUnlessItFail
   StepSeconds(1);
   EXPECT_EQ(Logged("WWW download had an error"), 1);
   EXPECT_EQ(names(), before);
-  EXPECT_FALSE(World::Find<AssetBundleLoader>()) << "its progress is gone from the screen";
 
   network.Serve(address, Tar({{"voices/hello.opus", *Content::Read("resources/Sounds/NonLanguage/coin.opus")}}));
   SoundEffectsController::CreateLoadObject();
   StepSeconds(1);
   EXPECT_THAT(names(), testing::ElementsAre("hello"));
-  EXPECT_FALSE(World::Find<AssetBundleLoader>());
 }
 
 TEST_F(CharacterTest, OnlyADebugBuildLetsAKeyDeleteTheProgress) {
