@@ -38,6 +38,14 @@ void Play(const Crowd& crowd, std::string_view state) {
   for (const auto& member : crowd) member->Play(state);
 }
 
+void Desync(const Crowd& crowd) {
+  float share = 0;
+  for (const auto& one : crowd) {
+    one->Play(std::string(one->Current().name), {.at = share});
+    share += Random::Range(0.1F, 0.4F);
+  }
+}
+
 void Trigger(const Crowd& crowd, std::string_view trigger) {
   for (const auto& member : crowd) member->SetTrigger(trigger);
 }
