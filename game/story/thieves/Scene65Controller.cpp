@@ -1,19 +1,11 @@
 #include "framework/audio/AudioControllerBase.h"
-#include "game/story/steps/Steps.h"
+#include "game/story/thieves/CrewMeeting.h"
 
 /// Mary marches up to her noisy crew, who found no gold. Three of them tell her of Tumka's, and she sends thieves.
-class Scene65Controller : public Component {
+class Scene65Controller : public CrewMeeting {
  public:
   static void Describe(Schema<Scene65Controller>& schema) {
-    schema.Field("pirates", &Scene65Controller::pirates)
-        .Field("marry", &Scene65Controller::marry)
-        .Field("soundFxPirats", &Scene65Controller::soundFxPirats)
-        .Field("pointMarryMove", &Scene65Controller::pointMarryMove)
-        .Field("giraffe", &Scene65Controller::giraffe)
-        .Field("fox", &Scene65Controller::fox)
-        .Field("lion", &Scene65Controller::lion)
-        .Field("pig", &Scene65Controller::pig)
-        .Field("island", &Scene65Controller::island);
+    schema.Extends<CrewMeeting>().Field("island", &Scene65Controller::island);
   }
 
  private:
@@ -25,14 +17,25 @@ class Scene65Controller : public Component {
   }
 
   Routine Cutscene() {
-    noise = Sound(soundFxPirats).Loop();
-    for (const auto& pirate : pirates) {
-      pirate->SetTrigger("clamor");
-      co_await NextFrame();
-    }
-    co_await MarchUp();
-    co_await Silence();
-    co_await Answers();
+    co_await StartClamor(0);
+    AudioControllerBase::Play(kFootsteps).Loop(true).AddIntervals({0.3F}).Start();
+    co_await WalkUp();
+    AudioControllerBase::StopSound(kFootsteps);
+    co_await Seconds(0.2F);
+
+    co_await Hush();
+    co_await Say(Sound("am-142").Polish("am-25"));
+    FaceRight(giraffe);
+    co_await Seconds(0.1F);
+    FaceRight(lion);
+    FaceRight(fox);
+    co_await Say(Sound("am-17").Polish("am-18"));
+    marry->SetBool("TalkBool", false);
+    co_await Seconds(0.2F);
+
+    co_await Answer(pig, Sound("p1-7").Polish("p1-4"));
+    co_await Answer(fox, Sound("p2-6").Polish("p2-2"));
+    co_await Answer(giraffe, Sound("p3-6").Polish("p3-2"));
 
     marry->SetBool("AngryTalkBool", true);
     co_await Seconds(0.2F);
@@ -42,49 +45,7 @@ class Scene65Controller : public Component {
     SwitchTo(Scenes::Scene66);
   }
 
-  Routine MarchUp() {
-    AudioControllerBase::Play(kFootsteps).Loop(true).AddIntervals({0.3F}).Start();
-    marry->SetBool("WalkBool", true);
-    co_await Move(marry, pointMarryMove, 3).Eased(Ease::Linear);
-    marry->SetBool("WalkBool", false);
-    AudioControllerBase::StopSound(kFootsteps);
-    co_await Seconds(0.2F);
-  }
-
-  /// She hushes them, and those with their backs to her turn round.
-  Routine Silence() {
-    marry->SetBool("TalkBool", true);
-    Trigger(pirates, "exit");
-    co_await Seconds(0.2F);
-    noise.Stop();
-    co_await Say(Sound("am-142").Polish("am-25"));
-    FaceRight(giraffe);
-    co_await Seconds(0.1F);
-    FaceRight(lion);
-    FaceRight(fox);
-    co_await Say(Sound("am-17").Polish("am-18"));
-    marry->SetBool("TalkBool", false);
-    co_await Seconds(0.2F);
-  }
-
-  Routine Answers() {
-    co_await Answer(pig, Sound("p1-7").Polish("p1-4"));
-    co_await Answer(fox, Sound("p2-6").Polish("p2-2"));
-    co_await Answer(giraffe, Sound("p3-6").Polish("p3-2"));
-  }
-
-  Routine Answer(Handle<Animator> pirate, Line line) {
-    pirate->SetTrigger("talk");
-    co_await Say(line);
-    pirate->SetTrigger("exit");
-    co_await Seconds(0.1F);
-  }
-
-  Crowd pirates;
-  Handle<Animator> marry, giraffe, fox, lion, pig;
-  std::string soundFxPirats;
-  Handle<Object> pointMarryMove, island;
-  PlayingSound noise;
+  Handle<Object> island;
 };
 
 REGISTER_COMPONENT(Scene65Controller);

@@ -1,0 +1,40 @@
+#include "game/story/thieves/CrewMeeting.h"
+
+/// Mary hushes her crew again: Tumka's crew has new cork guns. She sends them to chop down a palm for wood.
+class Scene75 : public CrewMeeting {
+ public:
+  static void Describe(Schema<Scene75>& schema) { schema.Extends<CrewMeeting>(); }
+
+ private:
+  void OnStart() override { Run(Plot()); }
+
+  Routine Plot() {
+    co_await StartClamor(0.05F);
+    co_await WalkUp(0.2F);
+    co_await Seconds(0.2F);
+
+    co_await Hush();
+    co_await Say(Voice("am-142").Polish("am-25"));
+    co_await Say(Voice("am-17").Polish("am-18"));
+    marry->SetBool("TalkBool", false);
+    co_await Seconds(0.2F);
+    FaceRight(giraffe);
+    co_await Seconds(0.1F);
+
+    // The pig says what the fox said last time.
+    FaceRight(lion);
+    FaceRight(fox);
+    co_await Answer(pig, Voice("p2-6").Polish("p2-2"));
+    co_await Answer(fox, Voice("p2-7").Polish("p2-3"));
+    co_await Answer(giraffe, Voice("p3-7").Polish("p3-3"));
+
+    marry->SetBool("AngryTalkBool", true);
+    co_await Seconds(0.2F);
+    co_await Say(Voice("am-145").Polish("am-28"));
+    co_await Say(Voice("am-144").Polish("am-27"));
+    co_await Seconds(0.5F);
+    SwitchTo(Scenes::Scene76);
+  }
+};
+
+REGISTER_COMPONENT(Scene75);

@@ -1,0 +1,45 @@
+#include "game/story/thieves/CrewMeeting.h"
+
+void CrewMeeting::Describe(Schema<CrewMeeting>& schema) {
+  schema.Field("pirates", &CrewMeeting::pirates)
+      .Field("marry", &CrewMeeting::marry)
+      .Field("soundFxPirats", &CrewMeeting::soundFxPirats)
+      .Field("pointMarryMove", &CrewMeeting::pointMarryMove)
+      .Field("giraffe", &CrewMeeting::giraffe)
+      .Field("fox", &CrewMeeting::fox)
+      .Field("lion", &CrewMeeting::lion)
+      .Field("pig", &CrewMeeting::pig);
+}
+
+Routine CrewMeeting::StartClamor(float interval) {
+  noise = Sound(soundFxPirats).Loop();
+  for (const auto& pirate : pirates) {
+    pirate->SetTrigger("clamor");
+    if (interval > 0) {
+      co_await Seconds(interval);
+    } else {
+      co_await NextFrame();
+    }
+  }
+}
+
+Routine CrewMeeting::WalkUp(float pause) {
+  marry->SetBool("WalkBool", true);
+  co_await Seconds(pause);
+  co_await Move(marry, pointMarryMove, 3).Eased(Ease::Linear);
+  marry->SetBool("WalkBool", false);
+}
+
+Routine CrewMeeting::Hush() {
+  marry->SetBool("TalkBool", true);
+  Trigger(pirates, "exit");
+  co_await Seconds(0.2F);
+  noise.Stop();
+}
+
+Routine CrewMeeting::Answer(Handle<Animator> pirate, Line line) {
+  pirate->SetTrigger("talk");
+  co_await Say(line);
+  pirate->SetTrigger("exit");
+  co_await Seconds(0.1F);
+}
