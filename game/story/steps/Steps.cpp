@@ -20,6 +20,12 @@ Routine Talk(Handle<Animator> speaker, Line line, float pause) {
   co_await Seconds(pause);
 }
 
+Routine Speak(Handle<Animator> speaker, Line line) {
+  speaker->SetBool("TalkBool", true);
+  co_await Say(line);
+  speaker->SetBool("TalkBool", false);
+}
+
 Routine TriggerTalk(Handle<Animator> speaker, Line line) {
   speaker->SetTrigger("talk");
   co_await SayWhole(line);
@@ -38,7 +44,8 @@ void Play(const Crowd& crowd, std::string_view state) {
   for (const auto& member : crowd) member->Play(state);
 }
 
-void Desync(const Crowd& crowd) {
+Routine Desync(Crowd crowd) {
+  co_await NextFrame();
   float share = 0;
   for (const auto& one : crowd) {
     one->Play(std::string(one->Current().name), {.at = share});
@@ -75,6 +82,13 @@ float TravelTime(Handle<Object> from, Handle<Object> to, float speed) {
 
 Tween Travel(Handle<Object> traveller, Handle<Object> to, float speed) {
   return Move(traveller, to, TravelTime(traveller, to, speed));
+}
+
+Routine Sway(Handle<Object> object, float low, float high, float seconds) {
+  while (true) {
+    co_await MoveY(object, low, seconds).Eased(Ease::InOutSine);
+    co_await MoveY(object, high, seconds).Eased(Ease::InOutSine);
+  }
 }
 
 Routine FrameWalk(Handle<Object> walker, Handle<Object> goal, float speed) {

@@ -22,7 +22,7 @@ class Scene68Controller : public Component {
 
   void OnCreate() override {
     for (const auto& pirate : upPirate) MyUtilClass::SetSortingLayerToBody(pirate, SortingLayer::DownRacon);
-    Desync(allPirates);
+    Run(Desync(allPirates));
   }
 
   void OnStart() override {
