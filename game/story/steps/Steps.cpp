@@ -42,6 +42,14 @@ void Trigger(const Crowd& crowd, std::string_view trigger) {
   for (const auto& member : crowd) member->SetTrigger(trigger);
 }
 
+void Desync(const Crowd& crowd) {
+  float at = 0;
+  for (const auto& member : crowd) {
+    member->Play(member->Current().name, {.at = at});
+    at += Random::Range(0.1F, 0.4F);
+  }
+}
+
 Routine ClamorCascade(Crowd crowd, float interval) {
   for (const auto& member : crowd) {
     member->SetTrigger("clamor");
