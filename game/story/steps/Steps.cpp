@@ -20,6 +20,13 @@ Routine Talk(Handle<Animator> speaker, Line line, float pause) {
   co_await Seconds(pause);
 }
 
+Routine Speak(Handle<Animator> speaker, Line line, float after) {
+  speaker->SetBool("TalkBool", true);
+  co_await Say(line);
+  speaker->SetBool("TalkBool", false);
+  co_await Seconds(after);
+}
+
 Routine TriggerTalk(Handle<Animator> speaker, Line line) {
   speaker->SetTrigger("talk");
   co_await SayWhole(line);

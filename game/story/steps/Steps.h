@@ -22,6 +22,8 @@ using Crowd = std::vector<Handle<Animator>>;
 [[nodiscard]] Seconds SayWhole(const Line& line, float extra = 0);
 /// The speaker's "TalkBool" is on around the line, with a pause before and after.
 Routine Talk(Handle<Animator> speaker, Line line, float pause = 0.25F);
+/// The speaker's "TalkBool" is on for just the line, and a pause follows.
+Routine Speak(Handle<Animator> speaker, Line line, float after = 0);
 /// The trigger "talk", the whole line, the trigger "exit".
 Routine TriggerTalk(Handle<Animator> speaker, Line line);
 /// Once `after` has had its time: the trigger "laugh" and the laugh, the one stretched to the other.

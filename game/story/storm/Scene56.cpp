@@ -25,18 +25,10 @@ class Scene56 : public Component {
   Routine Plot() {
     co_await Seconds(1);
     co_await Talk(tolbo, Voice("tb-133").Polish("tb-46"), 0.2F);
-    co_await Answer(pirate1, Voice("sr1-4").Polish("s-4"), 0.2F);
-    co_await Answer(pirate2, Voice("sr2-4").Polish("s2-4"), 0.2F);
-    co_await Answer(pirate3, Voice("sr3-4").Polish("s3-4"), 1);
+    co_await Speak(pirate1, Voice("sr1-4").Polish("s-4"), 0.2F);
+    co_await Speak(pirate2, Voice("sr2-4").Polish("s2-4"), 0.2F);
+    co_await Speak(pirate3, Voice("sr3-4").Polish("s3-4"), 1);
     SwitchTo(Scenes::Scene57);
-  }
-
-  /// Talks with no pause before the line, and the given one after it.
-  static Routine Answer(Handle<Animator> pirate, Line line, float after) {
-    pirate->SetBool("TalkBool", true);
-    co_await Say(line);
-    pirate->SetBool("TalkBool", false);
-    co_await Seconds(after);
   }
 
   Handle<Animator> tolbo, pirate1, pirate2, pirate3;

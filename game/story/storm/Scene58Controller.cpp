@@ -1,5 +1,5 @@
 #include "engine/graphics/SpriteRenderer.h"
-#include "game/story/storm/CloudPath.h"
+#include "game/story/storm/Weather.h"
 #include "game/toolkit/scenekit/MyUtilClass.h"
 
 /// The storm begins: the sun sets, storm clouds roll in with lightning, and the calm sea turns into storm waves.
@@ -36,23 +36,25 @@ class Scene58Controller : public Component {
     co_await Seconds(0.5F);
 
     Sound("tb-135").Polish("tb-48").Play();
-    Calm({1, 2}, true);
+    SetCalmWaves(calmWaves, {1, 2}, true);
     Fade(clearSky, 0, 5).Eased(Ease::InSine);
     sunAnimator->SetBool("Sunset", true);
     Fade(clearWaterUp, 0, 5).Eased(Ease::Linear);
     co_await Seconds(1);
 
-    Calm({0, 2}, true);
+    SetCalmWaves(calmWaves, {0, 2}, true);
     co_await Seconds(1);
 
-    Calm({1}, false);
-    Calm({1, 3}, true);
-    Calm({2}, false);
+    // Wave 1 goes off and on again, and so swells up anew.
+    SetCalmWaves(calmWaves, {1}, false);
+    SetCalmWaves(calmWaves, {1}, true);
+    SetCalmWaves(calmWaves, {2}, false);
+    SetCalmWaves(calmWaves, {3}, true);
     Move(clearSkyT, Place(10, 5, 0), 10);
     MoveY(stormSkyT, 5, 5).OnComplete({this, &Scene58Controller::StormOverhead});
     co_await Seconds(1);
 
-    Calm({0, 2}, false);
+    SetCalmWaves(calmWaves, {0, 2}, false);
     shipAnimator->SetBool("ShipMoveingBool_1", true);
     shipAnimator->SetBool("ShipMoveingBool_2", false);
     stormWaves->object().SetActive(true);
@@ -61,7 +63,7 @@ class Scene58Controller : public Component {
     co_await Seconds(1);
 
     shipCalmWave->SetActive(false);
-    Calm({1, 3}, false);
+    SetCalmWaves(calmWaves, {1, 3}, false);
     co_await Seconds(7);
 
     stormSound.Stop();
@@ -72,10 +74,6 @@ class Scene58Controller : public Component {
   void StormOverhead() {
     Run(CloudMove(stormSkyT));
     lightningAnimator->SetBool("LightningStormBegin", true);
-  }
-
-  void Calm(std::initializer_list<int> waves, bool active) {
-    for (const int wave : waves) calmWaves.at(wave)->SetActive(active);
   }
 
   /// The lightning's clip calls this at each bolt.

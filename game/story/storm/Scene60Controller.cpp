@@ -1,6 +1,6 @@
 #include "engine/core/Time.h"
 #include "engine/graphics/SpriteRenderer.h"
-#include "game/story/storm/CloudPath.h"
+#include "game/story/storm/Weather.h"
 #include "game/toolkit/scenekit/MyUtilClass.h"
 
 /// The storm blows over: the sky clears, the sun comes up again and an island comes into sight.
@@ -53,13 +53,13 @@ class Scene60Controller : public Component {
     MoveY(clearSkyT, 0.35F, 6);
     MoveX(island, -4.68F, 6).Eased(Ease::Linear);
     shipCalmWave->SetActive(true);
-    Calm({0, 2});
+    SetCalmWaves(calmWaves, {0, 2}, true);
     co_await Seconds(2);
 
-    Calm({0, 2, 1, 3});
+    SetCalmWaves(calmWaves, {0, 2, 1, 3}, true);
     co_await Seconds(2);
 
-    Calm({1, 3});
+    SetCalmWaves(calmWaves, {1, 3}, true);
   }
 
   /// The scene ends after ten seconds, whatever the script is doing by then.
@@ -74,10 +74,6 @@ class Scene60Controller : public Component {
   }
 
   void CloudsGone() { stormSkyT->SetActive(false); }
-
-  void Calm(std::initializer_list<int> waves) {
-    for (const int wave : waves) calmWaves.at(wave)->SetActive(true);
-  }
 
   Handle<SpriteRenderer> stormSky, stormWater;
   Handle<Animator> stormWaves, sunAnimator, shipAnimator, JollyRogerAnimator;

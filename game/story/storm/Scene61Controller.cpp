@@ -62,9 +62,9 @@ class Scene61Controller : public Component {
 
     co_await Ashore();
     tumkaCaps->SetBool("WalkBool", false);
-    co_await Speak(Sound("tb-137").Polish("tb-50"));
+    co_await Speak(tumkaCaps, Sound("tb-137").Polish("tb-50"));
     FaceLeft(tumkaCaps);
-    co_await Speak(Sound("tb-138").Polish("tb-51"));
+    co_await Speak(tumkaCaps, Sound("tb-138").Polish("tb-51"));
     tumkaCaps->Play("idle");
     co_await Seconds(0.5F);
 
@@ -87,12 +87,6 @@ class Scene61Controller : public Component {
     FaceLeft(pirateRacoon);
     tumkaCaps->SetBool("WalkBool", true);
     return MoveLocalX(tumkaCaps, -0.12F, 1).Eased(Ease::Linear);
-  }
-
-  Routine Speak(Line line) {
-    tumkaCaps->SetBool("TalkBool", true);
-    co_await Say(line);
-    tumkaCaps->SetBool("TalkBool", false);
   }
 
   Handle<Object> shipTransform, gold, pier2, whiteMen;

@@ -1,4 +1,4 @@
-#include "game/story/storm/CloudPath.h"
+#include "game/story/storm/Weather.h"
 
 #include <array>
 
@@ -11,4 +11,8 @@ Routine CloudMove(Handle<Object> clouds) {
       co_await Seconds(kLeg);
     }
   }
+}
+
+void SetCalmWaves(const std::vector<Handle<Object>>& calmWaves, std::initializer_list<int> waves, bool active) {
+  for (const int wave : waves) calmWaves.at(wave)->SetActive(active);
 }
