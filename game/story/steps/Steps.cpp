@@ -1,5 +1,7 @@
 #include "game/story/steps/Steps.h"
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "framework/scenes/SceneLoader.h"
 #include "game/toolkit/scenekit/EyesAdjuster.h"
@@ -50,10 +52,11 @@ void Trigger(const Crowd& crowd, std::string_view trigger) {
 }
 
 void Desync(const Crowd& crowd) {
-  float at = 0;
+  float share = 0;
   for (const auto& member : crowd) {
-    member->Play(member->Current().name, {.at = at});
-    at += Random::Range(0.1F, 0.4F);
+    const std::string state(member->Current().name);
+    if (!state.empty()) member->Play(state, {.at = std::fmod(share, 1.0F)});
+    share += Random::Range(0.1F, 0.4F);
   }
 }
 

@@ -33,7 +33,7 @@ Routine LaughAfter(Line after, Handle<Animator> laugher, Line laugh);
 
 void Play(const Crowd& crowd, std::string_view state);
 void Trigger(const Crowd& crowd, std::string_view trigger);
-/// Each restarts what it plays a little further on than the one before, so that a crowd does not move in step.
+/// Each starts its state anew a little further on than the one before, so that a crowd does not move in step.
 void Desync(const Crowd& crowd);
 /// The trigger "clamor" on one after the other.
 Routine ClamorCascade(Crowd crowd, float interval = 0.1F);
