@@ -16,10 +16,12 @@ class Scene73 : public Component {
  private:
   void OnCreate() override {
     for (const auto& pirate : upPirate) MyUtilClass::SetSortingLayerToBody(pirate, SortingLayer::DownRacon);
-    Run(Desync(allPirates));
   }
 
-  void OnStart() override { Run(Plot()); }
+  void OnStart() override {
+    Desync(allPirates);
+    Run(Plot());
+  }
 
   Routine Plot() {
     co_await Seconds(1);

@@ -1,5 +1,7 @@
 #include "game/story/steps/Steps.h"
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "framework/scenes/SceneLoader.h"
 #include "game/toolkit/scenekit/EyesAdjuster.h"
@@ -20,10 +22,11 @@ Routine Talk(Handle<Animator> speaker, Line line, float pause) {
   co_await Seconds(pause);
 }
 
-Routine Speak(Handle<Animator> speaker, Line line) {
+Routine Speak(Handle<Animator> speaker, Line line, float after) {
   speaker->SetBool("TalkBool", true);
   co_await Say(line);
   speaker->SetBool("TalkBool", false);
+  co_await Seconds(after);
 }
 
 Routine TriggerTalk(Handle<Animator> speaker, Line line) {
@@ -44,17 +47,17 @@ void Play(const Crowd& crowd, std::string_view state) {
   for (const auto& member : crowd) member->Play(state);
 }
 
-Routine Desync(Crowd crowd) {
-  co_await NextFrame();
-  float share = 0;
-  for (const auto& one : crowd) {
-    one->Play(std::string(one->Current().name), {.at = share});
-    share += Random::Range(0.1F, 0.4F);
-  }
-}
-
 void Trigger(const Crowd& crowd, std::string_view trigger) {
   for (const auto& member : crowd) member->SetTrigger(trigger);
+}
+
+void Desync(const Crowd& crowd) {
+  float share = 0;
+  for (const auto& member : crowd) {
+    const std::string state(member->Current().name);
+    if (!state.empty()) member->Play(state, {.at = std::fmod(share, 1.0F)});
+    share += Random::Range(0.1F, 0.4F);
+  }
 }
 
 Routine ClamorCascade(Crowd crowd, float interval) {

@@ -22,8 +22,8 @@ using Crowd = std::vector<Handle<Animator>>;
 [[nodiscard]] Seconds SayWhole(const Line& line, float extra = 0);
 /// The speaker's "TalkBool" is on around the line, with a pause before and after.
 Routine Talk(Handle<Animator> speaker, Line line, float pause = 0.25F);
-/// The speaker's "TalkBool" is on just while the line lasts.
-Routine Speak(Handle<Animator> speaker, Line line);
+/// The speaker's "TalkBool" is on for just the line, and a pause follows.
+Routine Speak(Handle<Animator> speaker, Line line, float after = 0);
 /// The trigger "talk", the whole line, the trigger "exit".
 Routine TriggerTalk(Handle<Animator> speaker, Line line);
 /// Once `after` has had its time: the trigger "laugh" and the laugh, the one stretched to the other.
@@ -33,9 +33,8 @@ Routine LaughAfter(Line after, Handle<Animator> laugher, Line laugh);
 
 void Play(const Crowd& crowd, std::string_view state);
 void Trigger(const Crowd& crowd, std::string_view trigger);
-/// From the next frame, when all have started, each plays a little further on than the one before, so that a crowd
-/// does not move in step.
-Routine Desync(Crowd crowd);
+/// Each starts its state anew a little further on than the one before, so that a crowd does not move in step.
+void Desync(const Crowd& crowd);
 /// The trigger "clamor" on one after the other.
 Routine ClamorCascade(Crowd crowd, float interval = 0.1F);
 /// The eyes go to one of the sights every two seconds, without end.

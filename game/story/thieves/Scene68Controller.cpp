@@ -22,10 +22,10 @@ class Scene68Controller : public Component {
 
   void OnCreate() override {
     for (const auto& pirate : upPirate) MyUtilClass::SetSortingLayerToBody(pirate, SortingLayer::DownRacon);
-    Run(Desync(allPirates));
   }
 
   void OnStart() override {
+    Desync(allPirates);
     MyUtilClass::SetSortingLayerToBody(leo, SortingLayer::UpRacoon);
     mainCamera->size = 4.5F;
     Run(JustAdjust());

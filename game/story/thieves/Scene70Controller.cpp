@@ -15,10 +15,10 @@ class Scene70Controller : public Component {
  private:
   void OnCreate() override {
     for (const auto& pirate : upPirate) MyUtilClass::SetSortingLayerToBody(pirate, SortingLayer::DownRacon);
-    Run(Desync(allPirates));
   }
 
   void OnStart() override {
+    Desync(allPirates);
     Run(Sway(shipHolder, -0.4F, 0.1F, 5));
     Run(Cutscene());
   }
