@@ -102,4 +102,9 @@ Routine FrameWalk(Handle<Object> walker, Handle<Object> goal, float speed) {
   }
 }
 
+Routine Dip(Handle<Graphic> fader) {
+  co_await Fade(fader, 1, 0.5F);
+  Fade(fader, 0, 0.5F);
+}
+
 void SwitchTo(Scenes next) { SceneLoader::SwitchToScene(next); }

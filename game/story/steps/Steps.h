@@ -55,6 +55,11 @@ Routine Sway(Handle<Object> object, float low, float high, float seconds);
 /// Steps straight towards the goal, frame by frame, wherever it goes.
 Routine FrameWalk(Handle<Object> walker, Handle<Object> goal, float speed);
 
+// The screen
+
+/// The fader darkens the screen over half a second and clears over the next half, to hide a change of place.
+Routine Dip(Handle<Graphic> fader);
+
 // The end
 
 void SwitchTo(Scenes next);

@@ -26,9 +26,7 @@ class Scene61Controller : public Component {
   }
 
   /// Covers the screen and uncovers it again, a second in all.
-  void Fade() {
-    ::Fade(fader, 1, 0.5F).OnComplete({this, [this] { ::Fade(fader, 0, 0.5F); }});
-  }
+  void Fade() { Run(Dip(fader)); }
 
  private:
   void OnStart() override {
