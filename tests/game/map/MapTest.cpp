@@ -65,6 +65,16 @@ TEST_F(MapTest, ProgressOnlyRises) {
   EXPECT_EQ(UpdateProgress::Progress(), 3);
 }
 
+TEST_F(MapTest, AProgressOfAnotherTypeOrOutOfRangeIsTakenFromTheGoodCopy) {
+  data.Write("settings.json.good", "{\"scenes_games_complete\": 5}");
+  for (const char* damage : {"\"7\"", "7.5", "-1", "1e30", "99999999999"}) {
+    data.Write("settings.json", fmt::format("{{\"scenes_games_complete\": {}}}", damage));
+    Restart();
+    EXPECT_EQ(UpdateProgress::Progress(), 5) << damage;
+    EXPECT_EQ(Logged("holds scenes_games_complete = "), 1) << damage;
+  }
+}
+
 TEST_F(MapTest, OpensThePointsThatWereReachedAndBringsTheNewestIntoView) {
   struct Case {
     int progress;
