@@ -180,6 +180,18 @@ TEST_F(MapTest, AnIdlePlayerIsTakenToTheCurrentGame) {
   EXPECT_EQ(World::ActiveScene().name(), "MapScene");
 }
 
+TEST_F(MapTest, ATapOnAPointPutsOffTheGameThatWasAboutToOpen) {
+  OpenMap(2);
+  StepSeconds(8);
+  TapPoint("Point1");
+  StepSeconds(15);
+  EXPECT_EQ(World::ActiveScene().name(), "MapScene") << "the countdown starts again";
+  TapPoint("Point1");
+  StepSeconds(15);
+  EXPECT_EQ(World::ActiveScene().name(), "MapScene") << "the game that was about to open waits";
+  EXPECT_TRUE(PlayUntilScene("mini_game2", 10));
+}
+
 TEST_F(MapTest, ADragScrollsAtASteadySpeedWithinTheBounds) {
   OpenMap(5);
   EXPECT_EQ(DragSideways(Vec2(Find("Point5")->position()), 3), 0);

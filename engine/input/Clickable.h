@@ -1,0 +1,18 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/input/PressListener.h"
+#include "engine/scene/Action.h"
+
+/// Runs the operations that scene data has bound when the collider on its object is clicked: a button that is a thing
+/// of the world rather than of the UI.
+class Clickable : public Component, public PressListener {
+ public:
+  static void Describe(Schema<Clickable>& schema);
+
+ private:
+  void OnClick() override;
+
+  std::vector<Action> onClick_;
+};
