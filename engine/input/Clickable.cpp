@@ -2,8 +2,10 @@
 
 REGISTER_COMPONENT(Clickable);
 
-void Clickable::Describe(Schema<Clickable>& schema) { schema.Field("onClick", &Clickable::onClick_); }
+void Clickable::Describe(Schema<Clickable>& schema) {
+  schema.Field("onClick", &Clickable::onClick_).Operation("Click", &Clickable::Click);
+}
 
-void Clickable::OnClick() {
+void Clickable::Click() {
   for (const Action& action : onClick_) action();
 }

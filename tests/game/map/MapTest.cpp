@@ -192,6 +192,15 @@ TEST_F(MapTest, ATapOnAPointPutsOffTheGameThatWasAboutToOpen) {
   EXPECT_TRUE(PlayUntilScene("mini_game2", 10));
 }
 
+TEST_F(MapTest, AButtonTappedJustBeforeTheIdleGameOpensStillLeadsWhereItShows) {
+  OpenMap(2);
+  TapPoint("Point1");
+  ASSERT_TRUE(StepUntil([] { return !World::Find<Map::Main>()->StartTimer; }, 12));
+  StepSeconds(9.5);
+  Tap(On("Point1/Story"));
+  EXPECT_TRUE(PlayUntilScene("Scene5", 3));
+}
+
 TEST_F(MapTest, ADragScrollsAtASteadySpeedWithinTheBounds) {
   OpenMap(5);
   EXPECT_EQ(DragSideways(Vec2(Find("Point5")->position()), 3), 0);
