@@ -121,25 +121,30 @@ TEST_F(StoreTest, AKnownKeyOfTheWrongTypeOrOutOfRangeIsDamageThatTheGoodCopyMend
 }
 
 TEST_F(StoreTest, AKillAtAnyMomentOfRepairOrSavingLeavesAWholeFileOrTheGoodCopy) {
-  for (int steps = 0; steps < 30; ++steps) {
-    files.Remove(data.path());
-    data.Write("settings.json.good", "{\"progress\": 3}");
-    data.Write("settings.json", "{\"progress\": \"4\"}");
-    EndingFiles ending(files, steps);
-    disk = &ending;
-    Restart();
-    int saved = 3;
-    for (int progress = 4; progress < 8; ++progress) {
-      Store::Set("progress", progress);
-      Store::Save();
-      if (!ending.ended()) saved = progress;
+  // What the file is at the start, beside a good copy that holds 3: a value that cannot be trusted, a broken file, one
+  // that cannot be read, and none.
+  for (const std::string start : {"{\"progress\": \"4\"}", "{\"progress\": 9", "unreadable", "missing"}) {
+    for (int steps = 0; steps < 16; ++steps) {
+      files.Remove(data.path());
+      data.Write("settings.json.good", "{\"progress\": 3}");
+      if (start == "unreadable") data.Write("settings.json/unreadable", "");
+      if (start.starts_with('{')) data.Write("settings.json", start);
+      EndingFiles ending(files, steps);
+      disk = &ending;
+      Restart();
+      int saved = 3;
+      for (int progress = 4; progress < 7; ++progress) {
+        Store::Set("progress", progress);
+        Store::Save();
+        if (!ending.ended()) saved = progress;
+      }
+      engine.reset();
+      disk = &files;
+      Restart();
+      EXPECT_GE(Store::GetInt("progress"), saved) << start << ", ended after " << steps << " steps";
+      EXPECT_EQ(Logged("start afresh"), 0) << start << ", ended after " << steps << " steps";
+      Logged("settings.json");
     }
-    engine.reset();
-    disk = &files;
-    Restart();
-    EXPECT_GE(Store::GetInt("progress"), saved) << "ended after " << steps << " steps";
-    EXPECT_EQ(Logged("there is no good copy") + Logged("damaged too"), 0) << steps;
-    Logged("settings.json");
   }
 }
 
