@@ -241,6 +241,11 @@ void Store::Set(const std::string& key, const Value& value) {
   if (const float* number = std::get_if<float>(&value); number != nullptr && !std::isfinite(*number)) {
     return Log::Error("Not storing {} under {}", *number, key);
   }
+  // Nor is a value that the game could not trust written over a good one.
+  if (const StoredInt* rule = StoredInt::Find(key); rule != nullptr && !Fits(*rule, value)) {
+    return Log::Error("Not storing {} under {}, which holds a whole number from {} to {}", ToJson(value).dump(), key,
+                      rule->least, rule->most);
+  }
   const auto [place, added] = State().values.try_emplace(key, value);
   if (added || std::exchange(place->second, value) != value) State().Changed();
   Stored().Raise(key, value);

@@ -120,6 +120,15 @@ TEST_F(StoreTest, AKnownKeyOfTheWrongTypeOrOutOfRangeIsDamageThatTheGoodCopyMend
   }
 }
 
+TEST_F(StoreTest, AKnownKeyTakesNoValueThatItCouldNotBeTrustedWith) {
+  Store::Set("progress", 7);
+  for (const Store::Value& value : {Store::Value(-1), Store::Value(1000), Store::Value(7.5F), Store::Value("8")}) {
+    Store::Set("progress", value);
+    EXPECT_EQ(Logged("Not storing"), 1);
+  }
+  EXPECT_EQ(Store::GetInt("progress"), 7);
+}
+
 TEST_F(StoreTest, AKillAtAnyMomentOfRepairOrSavingLeavesAWholeFileOrTheGoodCopy) {
   // What the file is at the start, beside a good copy that holds 3: a value that cannot be trusted, a broken file, one
   // that cannot be read, and none.
