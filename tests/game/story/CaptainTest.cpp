@@ -87,6 +87,14 @@ TEST_F(CaptainTest, TheSecondTableShowsAllRowsAndItsLateCaptainLast) {
   EXPECT_EQ(Heard("tablicha kapitanov"), 1);
 }
 
+TEST_F(CaptainTest, TumkaKeepsHerSizeInTheNet) {
+  const auto height = [](std::string_view puppet) { return glm::length(Vec2(Find(puppet)->toWorld().y)); };
+  StartAt("Scene21");
+  const float running = height("Tumka");
+  ASSERT_TRUE(StepUntil([] { return Find("Captors")->active(); }, 15));
+  EXPECT_NEAR(height("Captors/Catch/Captive"), running, 0.01F);
+}
+
 TEST_F(CaptainTest, TheSilenceAfterThePieEndsInWhicheverSceneComesNext) {
   StartAt("Scene22");
   ASSERT_TRUE(StepUntil(&Listener::Paused, 120));
