@@ -1,6 +1,7 @@
 #include "engine/audio/Listener.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/physics/Collider.h"
 #include "framework/scenes/SceneLoader.h"
 #include "tests/support/GameTest.h"
 
@@ -71,6 +72,24 @@ TEST_F(CaptainTest, OnANarrowerScreenTheTableShrinksIntoItsCornerAndItsRowsStayO
     }
   }
   EXPECT_NEAR(shares[1], shares[0], 0.002) << "the column keeps the same share of the width, clear of the crew";
+}
+
+TEST_F(CaptainTest, BothTablesHaveOneBigButtonOnEveryScreen) {
+  std::vector<float> shares;
+  for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
+    for (const char* scene : {"Scene25", "Scene26"}) {
+      options.screenSize = screen;
+      StartAt(scene);
+      Step();
+      const Rect picture = Find<SpriteRenderer>("Table/Button")->Bounds();
+      shares.push_back(picture.size().y / Camera::Main()->View().size().y);
+      EXPECT_GE(shares.back(), 0.12F) << scene << " at " << screen.x;
+      const Rect hit = Find<Collider>("Table/Button")->Bounds();
+      EXPECT_GT(hit.size().y, picture.size().y * 1.2F) << scene << " at " << screen.x;
+    }
+  }
+  const auto [smallest, largest] = std::ranges::minmax(shares);
+  EXPECT_NEAR(smallest, largest, 0.002F);
 }
 
 TEST_F(CaptainTest, TheSecondTableShowsAllRowsAndItsLateCaptainLast) {
