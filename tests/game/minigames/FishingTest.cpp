@@ -73,9 +73,9 @@ TEST_F(FishingTest, AWrongFishIsSpatOutAndEachRightOneTicksOnePlate) {
   EXPECT_THAT(Ticks(), ElementsAre(false, false, false));
 
   Catch("clownfish");
-  // The next cast waits for the whale's thanks, which its splash would drown.
+  // She may cast again as soon as he has swallowed, while he still says thank you.
   EXPECT_EQ(
-      std::ranges::count(sound.channels, "md-17", [](const SoundChannel& channel) { return channel.clip->name(); }), 0);
+      std::ranges::count(sound.channels, "md-17", [](const SoundChannel& channel) { return channel.clip->name(); }), 1);
   Catch("clownfish");
   StepSeconds(1);
   EXPECT_THAT(Ticks(), ElementsAre(true, true, false));
