@@ -3,6 +3,9 @@
 #include "app/Launch.h"
 #include "engine/audio/Listener.h"
 #include "engine/device/Store.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/physics/Collider.h"
 
 void GameTest::StartAt(const std::string& scene, const std::function<void()>& prepare) {
   constexpr double kLongestStartUp = 10;
@@ -34,3 +37,46 @@ void GameTest::WaitForClearScreen() {
 }
 
 int GameTest::Heard(const std::string& clip) const { return static_cast<int>(std::ranges::count(heard, clip)); }
+
+namespace {
+
+/// The lowest share of the screen's height, where a hand rests on a tablet.
+constexpr float kWristStrip = 0.08F;
+
+std::optional<Rect> PictureBounds(const Object& thing) {
+  std::optional<Rect> bounds;
+  for (const Handle<SpriteRenderer>& sprite : thing.AllBeneath<SpriteRenderer>()) {
+    const Rect own = sprite->Bounds();
+    bounds = bounds.value_or(own).Including(own.min).Including(own.max);
+  }
+  return bounds;
+}
+
+}  // namespace
+
+void GameTest::ExpectEasyToTouch(Handle<Object> thing) {
+  constexpr float kLeastAcross = 0.12F;
+  SCOPED_TRACE(thing->Path());
+  const auto collider = thing->Get<Collider>();
+  const std::optional<Rect> picture = PictureBounds(*thing);
+  ASSERT_TRUE(collider && picture);
+  const Vec2 across = collider->Bounds().size() / Camera::Main()->View().size().y;
+  EXPECT_GE(std::min(across.x, across.y), kLeastAcross) << "of the screen's height";
+
+  constexpr float kBeyond = 0.01F;  // Of a unit, so that a finger on the picture's edge is well inside.
+  for (const Vec2& corner :
+       {picture->min, picture->max, Vec2(picture->min.x, picture->max.y), Vec2(picture->max.x, picture->min.y)}) {
+    const Vec2 outwards = glm::sign(corner - picture->centre()) * kBeyond;
+    EXPECT_TRUE(collider->Contains(corner + outwards))
+        << "misses the picture's corner at " << corner.x << ", " << corner.y;
+  }
+}
+
+void GameTest::ExpectWithinReach(Handle<Object> thing) {
+  SCOPED_TRACE(thing->Path());
+  const Rect view = Camera::Main()->View(), hit = thing->Get<Collider>()->Bounds();
+  EXPECT_GE(hit.min.x, view.min.x) << "cut at the left";
+  EXPECT_LE(hit.max.x, view.max.x) << "cut at the right";
+  EXPECT_LE(hit.max.y, view.max.y) << "cut at the top";
+  EXPECT_GE((hit.min.y - view.min.y) / view.size().y, kWristStrip) << "of the screen's height above the bottom";
+}
