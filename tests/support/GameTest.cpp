@@ -63,12 +63,12 @@ void GameTest::ExpectEasyToTouch(Handle<Object> thing) {
   const Vec2 across = collider->Bounds().size() / Camera::Main()->View().size().y;
   EXPECT_GE(std::min(across.x, across.y), kLeastAcross) << "of the screen's height";
 
-  constexpr float kBeyond = 0.01F;  // Of a unit, so that a finger on the picture's edge is well inside.
-  for (const Vec2& corner :
-       {picture->min, picture->max, Vec2(picture->min.x, picture->max.y), Vec2(picture->max.x, picture->min.y)}) {
-    const Vec2 outwards = glm::sign(corner - picture->centre()) * kBeyond;
-    EXPECT_TRUE(collider->Contains(corner + outwards))
-        << "misses the picture's corner at " << corner.x << ", " << corner.y;
+  // The box around a round picture has empty corners, so the hit area need only reach past the middle of each side.
+  constexpr float kBeyond = 0.05F;
+  const Vec2 centre = picture->centre(), half = picture->size() / 2.F;
+  for (const Vec2& side : {Vec2(half.x, 0), Vec2(-half.x, 0), Vec2(0, half.y), Vec2(0, -half.y)}) {
+    const Vec2 past = centre + side + glm::sign(side) * kBeyond;
+    EXPECT_TRUE(collider->Contains(past)) << "ends inside the picture, short of " << past.x << ", " << past.y;
   }
 }
 

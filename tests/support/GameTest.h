@@ -19,7 +19,7 @@ class GameTest : public EngineTest {
   int Heard(const std::string& clip) const;
 
   /// What a child's finger needs of a thing to touch, as the main camera shows it now: a hit area at least 12% of the
-  /// screen's height each way, which holds the whole picture and reaches beyond it on every side.
+  /// screen's height each way, which reaches beyond the picture on every side.
   static void ExpectEasyToTouch(Handle<Object> thing);
   /// And that all of its hit area is on the screen, above the strip along the bottom where wrists rest.
   static void ExpectWithinReach(Handle<Object> thing);
