@@ -1,6 +1,7 @@
 #include <random>
 
 #include "engine/device/Store.h"
+#include "engine/graphics/Screen.h"
 #include "game/minigames/kitchen/apple_pie/ApplePart.h"
 #include "game/minigames/kitchen/apple_pie/MoveObjects.h"
 #include "game/minigames/kitchen/apple_pie/PeelApples.h"
@@ -181,6 +182,25 @@ TEST_F(KitchenGamesTest, AHardLadleIsDraggedInAndStirsOnlyUnderAMovingFinger) {
   EXPECT_EQ(Find("Ladle")->position(), rest);
   for (int stroke = 0; stroke < 60; ++stroke) DragTo(middle + Vec2(stroke % 2 == 0 ? 80 : -80, 0));
   EXPECT_TRUE(StepUntil([] { return Stage() == stage_9; }, 5));
+}
+
+TEST_F(KitchenGamesTest, AtEachStationOfTheSoupAllThereIsToTouchIsInReach) {
+  const std::map<std::string, std::vector<std::string>> stations{
+      {"AtTap", {"Sink/Tap"}},
+      {"", {"Sink/Bucket", "Stove", "Larder/Potato", "Larder/Tomato", "Larder/Carrot", "Board", "Hamper/Basket"}},
+      {"AtPot", {"Salt", "Pepper", "Ladle", "Pot"}}};
+  for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
+    StartAt("mini_game2", [&] { Screen::Resize(screen); });
+    const Handle<Camera> camera = Camera::Main();
+    const Vec3 overview = camera->object().position();
+    const float overviewSize = camera->size;
+    for (const auto& [station, things] : stations) {
+      SCOPED_TRACE(testing::Message() << screen.x << " at " << station);
+      camera->object().SetPosition(station.empty() ? overview : Find(station)->position());
+      camera->size = station.empty() ? overviewSize : Find(station)->localScale().x;
+      for (const std::string& thing : things) ExpectWithinReach(Find(thing));
+    }
+  }
 }
 
 TEST_F(KitchenGamesTest, SpareIngredientsAnswerOnlyInTheirTurn) {
