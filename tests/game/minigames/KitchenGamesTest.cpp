@@ -184,6 +184,22 @@ TEST_F(KitchenGamesTest, AHardLadleIsDraggedInAndStirsOnlyUnderAMovingFinger) {
   EXPECT_TRUE(StepUntil([] { return Stage() == stage_9; }, 5));
 }
 
+TEST_F(KitchenGamesTest, TheLadleGlowsWithEachHintToAnIdleChildAlsoWhenItIsInThePot) {
+  BeginSoupAt(stage_8);
+  Find<Ladle>("Ladle")->Activated(true);
+  const auto glow = Find("Ladle/Glow")->Get<Graphic>();
+  const auto glowsWithin = [&](double seconds) {
+    return StepUntil([&] { return glow->color.a < 0.1F; }, 2) &&
+           StepUntil([&] { return glow->color.a > 0.5F; }, seconds);
+  };
+  for (const char* hint : {"beside the pot", "again"}) EXPECT_TRUE(glowsWithin(6)) << hint;
+  Tap(On("Ladle"));
+  ASSERT_TRUE(StepUntil([&] { return Heard("am-67") == 1; }, 3));
+  StepSeconds(2);
+  for (const char* hint : {"in the pot", "again"}) EXPECT_TRUE(glowsWithin(7)) << hint;
+  EXPECT_EQ(Heard("am-65"), 4);
+}
+
 TEST_F(KitchenGamesTest, AtEachStationOfTheSoupAllThereIsToTouchIsInReach) {
   const std::map<std::string, std::vector<std::string>> stations{
       {"AtTap", {"Sink/Tap"}},
