@@ -80,3 +80,17 @@ void GameTest::ExpectWithinReach(Handle<Object> thing) {
   EXPECT_LE(hit.max.y, view.max.y) << "cut at the top";
   EXPECT_GE((hit.min.y - view.min.y) / view.size().y, kWristStrip) << "of the screen's height above the bottom";
 }
+
+void GameTest::ExpectWholeInView(Handle<Object> thing) {
+  SCOPED_TRACE(thing->Path());
+  const std::optional<Rect> picture = PictureBounds(*thing);
+  ASSERT_TRUE(picture);
+  // A picture that grazes the frame looks cut, so it keeps a little room.
+  const Rect screen = Camera::Main()->View();
+  const Vec2 room(0.02F * screen.size().y);
+  const Rect view{screen.min + room, screen.max - room};
+  EXPECT_TRUE(view.Contains(picture->min) && view.Contains(picture->max))
+      << "the picture spans " << picture->min.x << ", " << picture->min.y << " to " << picture->max.x << ", "
+      << picture->max.y << " and the screen, less a little room, " << view.min.x << ", " << view.min.y << " to "
+      << view.max.x << ", " << view.max.y;
+}

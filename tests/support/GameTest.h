@@ -23,6 +23,8 @@ class GameTest : public EngineTest {
   static void ExpectEasyToTouch(Handle<Object> thing);
   /// And that all of its hit area is on the screen, above the strip along the bottom where wrists rest.
   static void ExpectWithinReach(Handle<Object> thing);
+  /// That all of its picture is on the screen, clear of the frame.
+  static void ExpectWholeInView(Handle<Object> thing);
 
   /// The clips that began to play and the scenes that became active in this run, in order.
   std::vector<std::string> heard, visited;
