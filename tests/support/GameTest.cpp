@@ -94,3 +94,13 @@ void GameTest::ExpectWholeInView(Handle<Object> thing) {
       << picture->max.y << " and the screen, less a little room, " << view.min.x << ", " << view.min.y << " to "
       << view.max.x << ", " << view.max.y;
 }
+
+void GameTest::ExpectClearOfThePauseButton(Handle<Object> thing) {
+  constexpr float kCorner = 0.2F;  // Of the screen's height each way: the button of `ui/corner_button` and its margin.
+  SCOPED_TRACE(thing->Path());
+  const std::optional<Rect> picture = PictureBounds(*thing);
+  ASSERT_TRUE(picture);
+  const Rect screen = Camera::Main()->View();
+  const float side = kCorner * screen.size().y;
+  EXPECT_FALSE(picture->Overlaps({screen.max - side, screen.max})) << "under the pause button";
+}

@@ -25,6 +25,8 @@ class GameTest : public EngineTest {
   static void ExpectWithinReach(Handle<Object> thing);
   /// That all of its picture is on the screen, clear of the frame.
   static void ExpectWholeInView(Handle<Object> thing);
+  /// That none of its picture lies under the pause button, in the top right corner.
+  static void ExpectClearOfThePauseButton(Handle<Object> thing);
 
   /// The clips that began to play and the scenes that became active in this run, in order.
   std::vector<std::string> heard, visited;

@@ -219,6 +219,19 @@ TEST_F(KitchenGamesTest, AtEachStationOfTheSoupAllThereIsToTouchIsInReach) {
   }
 }
 
+TEST_F(KitchenGamesTest, TheOvenClockHangsInViewAndClearOfThePauseButtonAtTheBoardAndThePie) {
+  for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
+    StartAt("mini_game4_3", [&] { Screen::Resize(screen); });
+    for (const char* station : {"AtBoard", "AtPie"}) {
+      SCOPED_TRACE(testing::Message() << screen.x << " " << station);
+      Camera::Main()->object().SetPosition(Find(station)->position());
+      Camera::Main()->size = Find(station)->localScale().x;
+      ExpectWholeInView(Find("Clock"));
+      ExpectClearOfThePauseButton(Find("Clock"));
+    }
+  }
+}
+
 TEST_F(KitchenGamesTest, SpareIngredientsAnswerOnlyInTheirTurn) {
   WriteContent("scenes/Spares.yaml", R"(
 use: scenes/minigames/mini_game2
