@@ -93,6 +93,6 @@ Routine PromptingStation::RepeatWhenIdle(Line hint, const bool& wanted, double i
 }
 
 float PromptingStation::Hint(const Line& hint) const {
-  if (glow && active) PulseGlow(glow);
+  if (glow && Glows()) PulseGlow(glow);
   return Talk(hint);
 }
