@@ -10,6 +10,8 @@ namespace {
 
 constexpr const char* settings_volume_pref = "vyxgroupvolume";
 constexpr const char* settings_muted_pref = "vyxgroupmuted";
+/// Music already lies well under speech, and it would pump if it made as much room for each line as an effect does.
+constexpr float kMusicDuckUnderSpeech = 6;
 
 void Save(const std::string& key, const Store::Value& value) {
   Store::Set(key, value);
@@ -108,6 +110,7 @@ AudioStream& AudioStreamContainer::GetEmpty() {
 }
 
 AudioStream& AudioStreamContainer::BindStream(Handle<AudioSource> source) {
+  if (IsMusicLike()) source->duckUnderSpeech = kMusicDuckUnderSpeech;
   return *elements_.emplace_back(std::make_shared<AudioStream>(source, *this));
 }
 
