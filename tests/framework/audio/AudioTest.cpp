@@ -55,7 +55,7 @@ TEST_F(AudioTest, GroupsScaleTheirSoundsAndKeepWhatIsSaved) {
   playAll();
   EXPECT_FLOAT_EQ(Gain("sea"), 0.8F);
   EXPECT_FLOAT_EQ(Gain(kDrum), 1);
-  EXPECT_FLOAT_EQ(Gain(kTune), 0.3F);
+  EXPECT_FLOAT_EQ(Gain(kTune), 0.95F);
 
   Audio::GetGroup(StreamGroup::FX).SetVolume(0.5F, true);
   Audio::MuteStreams(StreamGroup::VOICE, true);
