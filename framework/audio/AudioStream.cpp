@@ -29,6 +29,7 @@ PlayingSound AudioStream::Play(const AudioHandler& handler, bool firstOnly) {
   }
   playing_ = true;
   ++soundId_;
+  startFrame_ = Time::Frame();
   volume_self_ = handler.volume;
   pitch_self_ = handler.pitch;
   src_->ignoreListenerPause = handler.ignore_pause;

@@ -94,8 +94,9 @@ bool AudioStreamContainer::IsSoundPlaying(const std::string& snd_name, bool sear
   return std::ranges::any_of(elements_, plays) || Count(OnSoundPlayingRequest, snd_name, 0) > 0;
 }
 
-PlayingSound AudioStreamContainer::GetPlaying(const std::string& snd_name) const {
+PlayingSound AudioStreamContainer::GetPlaying(const std::string& snd_name, bool startedThisFrame) const {
   for (const auto& stream : elements_) {
+    if (startedThisFrame && !stream->StartedThisFrame()) continue;
     if (stream->IsPlayingClip(snd_name, true)) return PlayingSound(*stream);
   }
   return PlayingSound::Empty;

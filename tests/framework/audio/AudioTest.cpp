@@ -140,7 +140,9 @@ TEST_F(AudioTest, AHandleFollowsItsOwnSoundToTheEnd) {
 }
 
 TEST_F(AudioTest, EffectsDoubleButVoicesAndMusicDoNot) {
-  Audio::PlaySound("sea");
+  const PlayingSound effect = Audio::PlaySound("sea");
+  EXPECT_EQ(Audio::PlaySound("sea", StreamGroup::FX, 0.5F), effect) << "twice in one frame it is heard once";
+  EXPECT_EQ(Gain("sea"), 0.4F);
   Audio::PlaySound("sea");
   EXPECT_EQ(Audio::StopSound("SEA", StreamGroup::FX), 2);
 
