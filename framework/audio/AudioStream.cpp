@@ -28,6 +28,7 @@ PlayingSound AudioStream::Play(const AudioHandler& handler, bool firstOnly) {
     return PlayingSound::Empty;
   }
   playing_ = true;
+  ending_ = false;
   ++soundId_;
   startFrame_ = Time::Frame();
   volume_self_ = handler.volume;
@@ -56,6 +57,7 @@ void AudioStream::Pause(bool pause) {
 void AudioStream::Stop(float fade_duration) {
   if (!src_ || !playing_) return Stop();
   const float fade = src_->loop ? fade_duration : std::min(fade_duration, GetTimeLeft());
+  ending_ = fade > 0;
   SetSmoothVolume(fade, 0, {this, [this] { Stop(); }});
 }
 

@@ -32,6 +32,8 @@ class AudioStream : public Tracked, public std::enable_shared_from_this<AudioStr
   /// Counts the sounds that it has started.
   std::uint64_t soundId() const { return soundId_; }
   bool StartedThisFrame() const { return playing_ && startFrame_ == Time::Frame(); }
+  /// Fading out to its stop.
+  bool ending() const { return ending_; }
   bool IsSequence() const { return sequence_playing_ != nullptr; }
   bool IsPlayingClip(std::string_view clip_name, bool searchInWholeSequence) const;
   std::string GetClipName() const;
@@ -60,6 +62,7 @@ class AudioStream : public Tracked, public std::enable_shared_from_this<AudioStr
   Handle<AudioSource> src_;
   AudioStreamContainer& container_;
   bool playing_ = false;
+  bool ending_ = false;
   std::uint64_t soundId_ = 0;
   std::int64_t startFrame_ = -1;
   float volume_self_ = 1;

@@ -12,6 +12,8 @@ constexpr const char* settings_volume_pref = "vyxgroupvolume";
 constexpr const char* settings_muted_pref = "vyxgroupmuted";
 /// Music already lies well under speech, and it would pump if it made as much room for each line as an effect does.
 constexpr float kMusicDuckUnderSpeech = 6;
+/// In a solo group, the sound that gives way fades out under the new one.
+constexpr float kSoloCrossfadeSeconds = 1;
 
 void Save(const std::string& key, const Store::Value& value) {
   Store::Set(key, value);
@@ -81,7 +83,7 @@ void AudioStreamContainer::OnPrepareNewSound() {
                       name(), stream->GetClipName()),
           true);
     } else {
-      stream->Stop();
+      stream->Stop(kSoloCrossfadeSeconds);
       ++stopped;
     }
   }
@@ -96,7 +98,7 @@ bool AudioStreamContainer::IsSoundPlaying(const std::string& snd_name, bool sear
 
 PlayingSound AudioStreamContainer::GetPlaying(const std::string& snd_name, bool startedThisFrame) const {
   for (const auto& stream : elements_) {
-    if (startedThisFrame && !stream->StartedThisFrame()) continue;
+    if (stream->ending() || (startedThisFrame && !stream->StartedThisFrame())) continue;
     if (stream->IsPlayingClip(snd_name, true)) return PlayingSound(*stream);
   }
   return PlayingSound::Empty;

@@ -117,6 +117,25 @@ TEST_F(AudioTest, OnlyMusicOutlastsTheDarkAndTheNextSceneIsHeardAtOnce) {
   EXPECT_EQ(Heard("more_i_chaiki"), 1);
 }
 
+TEST_F(AudioTest, SoundsFadeOutWithThePictureAndWhatBeganInTheDarkeningStillEndsSoftly) {
+  WriteContent("scenes/Next.yaml", "objects: {}");
+  Audio::PlaySound("sea", StreamGroup::FX, 1, true);
+  Audio::PlayMusic(kTune);
+  SceneLoader::SwitchToScene("Next");
+  Step();
+  Audio::PlaySound("more_i_chaiki", StreamGroup::FX, 1, true);
+  std::vector<float> sea, late;
+  for (float gain = Gain("sea"); gain >= 0; gain = Gain("sea")) sea.push_back(gain);
+  for (float gain = Gain("more_i_chaiki"); gain >= 0; gain = Gain("more_i_chaiki")) late.push_back(gain);
+
+  EXPECT_TRUE(std::ranges::is_sorted(sea, std::greater()));
+  EXPECT_NEAR(sea.size() * Time::kStep, 0.5, 0.05) << "as long as the darkening";
+  EXPECT_LT(sea.back(), 0.05F);
+  EXPECT_GT(late.size(), 3);
+  EXPECT_LT(late.back(), 0.3F);
+  EXPECT_FLOAT_EQ(Gain(kTune), 0.95F);
+}
+
 TEST_F(AudioTest, AHandleFollowsItsOwnSoundToTheEnd) {
   std::string notes;
   const PlayingSound line = Audio::PlayVoice("AM-1");
@@ -152,6 +171,9 @@ TEST_F(AudioTest, EffectsDoubleButVoicesAndMusicDoNot) {
   EXPECT_EQ(Heard(kLine), 1);
 
   const PlayingSound first = Audio::PlayMusic(kTune), second = Audio::PlayMusic("chase");
+  StepSeconds(0.5);
+  EXPECT_NEAR(Gain(kTune) / Gain("chase"), 0.5F, 0.05F) << "it fades out under the next";
+  StepSeconds(0.5);
   EXPECT_FALSE(first);
   second.OnComplete([] {});
   Audio::PlayMusic(kTune);
