@@ -63,6 +63,7 @@ void AudioStream::Stop(float fade_duration) {
 
 void AudioStream::Stop() {
   if (!std::exchange(playing_, false)) return;
+  ending_ = false;
   const auto keptAlive = shared_from_this();
   smooth_volume_change_action_.Stop();
   sound_stop_monitor_.Stop();
