@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kMainVolumeKey = "VyxMainVolume";
 constexpr float kInaudible = 0.01F;
 constexpr std::string_view kSilenceMark = "||";
-/// What is still heard when the screen has gone dark began in the darkening, and ends at once but for a click.
+/// A sound that began while the screen darkened is still heard once it is dark: it ends quickly, but without a click.
 constexpr float kDarkFadeSeconds = 0.1F;
 
 /// Sounds go as the picture does: while the screen darkens for a change of scene, all but the music fade out with it.
