@@ -1,5 +1,6 @@
 #include "framework/localization/LocalizationResources.h"
 
+#include "engine/audio/Listener.h"
 #include "engine/core/Log.h"
 #include "engine/device/Device.h"
 #include "engine/device/Store.h"
@@ -15,6 +16,7 @@ constexpr const char* nonlanguage_path = "Sounds/NonLanguage";
 }  // namespace
 
 LocalizationResources::LocalizationResources() {
+  Listener::SetSpeechFolder(Resources::kFolder + std::string(multilanguage_path));
   for (const ClipRef& clip : Resources::Clips(nonlanguage_path)) AddSound(clip, false);
 }
 

@@ -1,4 +1,4 @@
-#include "engine/audio/Listener.h"
+#include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
@@ -114,13 +114,18 @@ TEST_F(CaptainTest, TumkaKeepsHerSizeInTheNet) {
   EXPECT_NEAR(height("Captors/Catch/Captive"), running, 0.01F);
 }
 
-TEST_F(CaptainTest, TheSilenceAfterThePieEndsInWhicheverSceneComesNext) {
+TEST_F(CaptainTest, FromThePieToTheRejoicingSomethingIsAlwaysHeard) {
   StartAt("Scene22");
-  ASSERT_TRUE(StepUntil(&Listener::Paused, 120));
-  SceneLoaderBase::SetTargetScene("Scene21");
-  ASSERT_TRUE(PlayUntilScene("Scene21"));
-  Step();
-  EXPECT_FALSE(Listener::Paused());
+  ASSERT_TRUE(StepUntil([] { return SceneLoaderBase::IsLoadingLevel(); }, 120));
+  const auto heard = [this] {
+    return std::ranges::any_of(sound.channels,
+                               [](const SoundChannel& channel) { return !channel.paused && channel.gain > 0.05F; });
+  };
+  for (int frame = 0; frame < 2 * Time::kStepsPerSecond; ++frame) {
+    Step();
+    ASSERT_TRUE(heard()) << frame << " frames into the change of scene";
+  }
+  EXPECT_TRUE(SceneLoaderBase::IsSceneActive("Scene23"));
 }
 
 TEST_F(CaptainTest, AnOnlyShotIsFiredAgain) {
