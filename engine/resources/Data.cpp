@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <unordered_set>
 
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
@@ -23,7 +24,7 @@ class Data::Parser {
   explicit Parser(const std::string& file) : file_(std::make_shared<std::string>(file)) {}
 
   /// An empty value has no place of its own, so it is given `line`, its key's.
-  Data Convert(const YAML::Node& yaml, int line, int depth) const {
+  Data Convert(const YAML::Node& yaml, int line, int depth) {
     Node node{.file = file_, .line = yaml.IsNull() ? line : yaml.Mark().line + 1};
     if (depth > kDeepest) Data(node).Fail("nested too deeply");
     if (yaml.IsScalar()) {
@@ -34,7 +35,8 @@ class Data::Parser {
       for (const YAML::Node& item : yaml) node.items.push_back(Convert(item, node.line, depth + 1));
     } else if (yaml.IsMap()) {
       node.kind = Node::Kind::Map;
-      for (const auto& pair : yaml) AddEntry(node, pair.first, pair.second, depth + 1);
+      std::unordered_set<std::string_view> keys;
+      for (const auto& pair : yaml) AddEntry(node, keys, pair.first, pair.second, depth + 1);
     }
     return Data(std::move(node));
   }
@@ -42,12 +44,11 @@ class Data::Parser {
  private:
   static constexpr int kDeepest = 64;  // An alias can contain itself.
 
-  void AddEntry(Node& map, const YAML::Node& yamlKey, const YAML::Node& value, int depth) const {
+  /// `keys` are those of the map's earlier entries.
+  void AddEntry(Node& map, std::unordered_set<std::string_view>& keys, const YAML::Node& yamlKey,
+                const YAML::Node& value, int depth) {
     const Data key = Convert(yamlKey, map.line, depth);
-    const std::string& name = key.text();
-    for (const Entry& earlier : map.entries) {
-      if (earlier.key.text() == name) key.Fail(fmt::format("'{}' is written twice", name));
-    }
+    if (!keys.insert(key.text()).second) key.Fail(fmt::format("'{}' is written twice", key.text()));
     map.entries.push_back({key, Convert(value, key.node_->line, depth)});
   }
 

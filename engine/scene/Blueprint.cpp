@@ -106,16 +106,20 @@ void Blueprint::SetComponent(const Data& name, const Data& fields) {
 }
 
 void Blueprint::ApplyObjects(const Data& objects, Work& work) {
+  // Only this loop adds children here: what the objects themselves say stays beneath them, and moves come last.
+  Children byName;
+  for (const auto& child : children) byName.try_emplace(child->name_, child.get());
   for (const auto& [path, description] : objects.entries()) {
     if (!description) path.Fail("an object without keys is written {}; to hide one, say active: false");
-    FindOrAdd(path).Apply(description, work);
+    FindOrAdd(path, byName).Apply(description, work);
   }
 }
 
-Blueprint& Blueprint::FindOrAdd(const Data& path) {
+Blueprint& Blueprint::FindOrAdd(const Data& path, Children& byName) {
   if (path.text().find('/') != std::string::npos) return Resolve(path);
-  const auto same = std::ranges::find(children, path.text(), &Blueprint::name_);
-  return same != children.end() ? **same : AddChild(path.text());
+  Blueprint*& child = byName[path.text()];
+  if (child == nullptr) child = &AddChild(path.text());
+  return *child;
 }
 
 Blueprint& Blueprint::Resolve(const Data& path) {

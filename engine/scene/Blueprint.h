@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/graphics/Picture.h"
@@ -40,6 +42,8 @@ class Blueprint {
     std::vector<std::string> openFiles;
     std::vector<Move> moves;
   };
+  /// The first child of each name.
+  using Children = std::unordered_map<std::string_view, Blueprint*>;
 
   void ApplyFile(const std::string& file, std::vector<std::string> openFiles);
   void Apply(const Data& description, Work& work);
@@ -48,7 +52,7 @@ class Blueprint {
   void AddPicture(const Data& name);
   void SetComponent(const Data& name, const Data& fields);
   void ApplyObjects(const Data& objects, Work& work);
-  Blueprint& FindOrAdd(const Data& path);
+  Blueprint& FindOrAdd(const Data& path, Children& byName);
   Blueprint& Resolve(const Data& path);
   Blueprint& AddChild(std::string name);
   void MoveBeneath(Blueprint& parent, const Data& blame);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/graphics/SpriteRenderer.h"
-#include "engine/scene/TreeSearch.h"
 
 void Builder::Build(const Blueprint& blueprint, Object& object) {
   Builder builder;
@@ -64,6 +63,5 @@ Object& Builder::Resolve(const Data& reference) const {
   if (reference.text() == ".") return *self_;
   const Object& top = TopOf(reference.file());
   if (reference.text() == "/") return const_cast<Object&>(top);
-  const auto found = FindByPath(top, reference.text(), [](const Object& object) -> auto& { return object.children_; });
-  return const_cast<Object&>(OnlyMatch(found, reference));
+  return const_cast<Object&>(OnlyMatch(paths_.Find(top, reference.text()), reference));
 }

@@ -100,6 +100,7 @@ TEST_F(SceneFileTest, AMistakeIsReportedWithItsLineAndLeavesTheOpenSceneAlone) {
       {"use: kit/loop", "kit/loop.yaml:4: 'kit/loop' uses itself"},
       {"parent: Thing", ":4: 'Thing' would be beneath itself"},
       {"objects: {A: {use: kit/table}, B: {use: kit/table}, ./Plate: {}}", ":4: './Plate' names several"},
+      {"Pie: {other: Pie}\n    objects: {A: {use: kit/table}, B: {use: kit/table}}", ":4: 'Pie' names several"},
       {"at: [1, 2, 3, 4]", ":4: expected [x, y]"},
       {"color: #ffffff\n    sortingLayer: Top", ":5: 'Top' is no SortingLayer"},
       {"at: [1, 2}", ":4: "},
