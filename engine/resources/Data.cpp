@@ -21,12 +21,15 @@ struct Data::Node {
 
 class Data::Parser {
  public:
-  explicit Parser(const std::string& file) : file_(std::make_shared<std::string>(file)) {}
+  /// Plain YAML makes fewer values than it has bytes; only aliases make more, and each alias of an alias multiplies.
+  Parser(const std::string& file, std::size_t bytes)
+      : file_(std::make_shared<std::string>(file)), most_(kLeeway + bytes) {}
 
   /// An empty value has no place of its own, so it is given `line`, its key's.
   Data Convert(const YAML::Node& yaml, int line, int depth) {
     Node node{.file = file_, .line = yaml.IsNull() ? line : yaml.Mark().line + 1};
     if (depth > kDeepest) Data(node).Fail("nested too deeply");
+    if (++made_ > most_) Data(node).Fail(fmt::format("the file makes more than {} values through its aliases", most_));
     if (yaml.IsScalar()) {
       node.kind = Node::Kind::Text;
       node.text = yaml.Scalar();
@@ -43,6 +46,7 @@ class Data::Parser {
 
  private:
   static constexpr int kDeepest = 64;  // An alias can contain itself.
+  static constexpr std::size_t kLeeway = 100'000;
 
   /// `keys` are those of the map's earlier entries.
   void AddEntry(Node& map, std::unordered_set<std::string_view>& keys, const YAML::Node& yamlKey,
@@ -53,6 +57,8 @@ class Data::Parser {
   }
 
   std::shared_ptr<const std::string> file_;
+  std::size_t made_ = 0;
+  std::size_t most_;
 };
 
 namespace {
@@ -75,7 +81,7 @@ Data::Data(Node node) : node_(std::make_shared<Node>(std::move(node))) {}
 
 Data Data::Parse(const std::string& yaml, const std::string& file) {
   try {
-    return Parser(file).Convert(YAML::Load(yaml), 1, 0);
+    return Parser(file, yaml.size()).Convert(YAML::Load(yaml), 1, 0);
   } catch (const YAML::Exception& error) {
     throw DataError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));
   }

@@ -83,7 +83,7 @@ void Blueprint::AddPicture(const Data& name) {
   if (picture == nullptr) name.Fail(fmt::format("no picture '{}'", name.text()));
   std::vector<Blueprint*> made;
   for (const Picture::Piece& piece : picture->pieces) {
-    Blueprint& object = made.empty() ? *this : made[piece.parent]->AddChild(piece.name);
+    Blueprint& object = made.empty() ? *this : made[piece.parent]->AddChild(piece.name, name);
     if (piece.sprite) object.sprite = piece.sprite;
     if (!made.empty()) {
       object.position = {piece.pivot - picture->pieces[piece.parent].pivot, 0};
@@ -118,7 +118,7 @@ void Blueprint::ApplyObjects(const Data& objects, Work& work) {
 Blueprint& Blueprint::FindOrAdd(const Data& path, Children& byName) {
   if (path.text().find('/') != std::string::npos) return Resolve(path);
   Blueprint*& child = byName[path.text()];
-  if (child == nullptr) child = &AddChild(path.text());
+  if (child == nullptr) child = &AddChild(path.text(), path);
   return *child;
 }
 
@@ -128,7 +128,13 @@ Blueprint& Blueprint::Resolve(const Data& path) {
   return OnlyMatch(FindByPath(*this, text, [](Blueprint& object) -> auto& { return object.children; }), path);
 }
 
-Blueprint& Blueprint::AddChild(std::string name) {
+Blueprint& Blueprint::AddChild(std::string name, const Data& blame) {
+  Blueprint* top = this;
+  while (top->parent_ != nullptr) top = top->parent_;
+  // Templates that use templates many times each multiply.
+  if (++top->descendants_ > kMostObjects) {
+    blame.Fail(fmt::format("'{}' would have more than {} objects", top->name_, kMostObjects));
+  }
   Blueprint& child = *children.emplace_back(std::make_unique<Blueprint>(std::move(name)));
   child.parent_ = this;
   return child;

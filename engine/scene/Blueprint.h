@@ -54,11 +54,15 @@ class Blueprint {
   void ApplyObjects(const Data& objects, Work& work);
   Blueprint& FindOrAdd(const Data& path, Children& byName);
   Blueprint& Resolve(const Data& path);
-  Blueprint& AddChild(std::string name);
+  Blueprint& AddChild(std::string name, const Data& blame);
   void MoveBeneath(Blueprint& parent, const Data& blame);
+
+  /// Far more than any scene of the game has.
+  static constexpr int kMostObjects = 200'000;
 
   std::string name_;
   Blueprint* parent_ = nullptr;
+  int descendants_ = 0;
 };
 
 /// The one of `found`, which are the matches of `reference`.

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/resources/Content.h"
@@ -48,6 +50,18 @@ objects:
   Pie:
     Pie: {bites: 1, slices: [{plate: Plate, size: 2}], whenEaten: Bite(2)})");
   }
+
+  /// Templates that each use the next ten times: a million objects.
+  void WriteFanOut() const {
+    for (int level = 1; level <= 6; ++level) {
+      std::string objects = "objects:\n";
+      for (char name = 'A'; name <= 'J'; ++name) {
+        objects +=
+            level < 6 ? fmt::format("  {}: {{use: kit/fan{}}}\n", name, level + 1) : fmt::format("  {}: {{}}\n", name);
+      }
+      WriteContent(fmt::format("kit/fan{}.yaml", level), objects);
+    }
+  }
 };
 
 TEST_F(SceneFileTest, EachInstanceOfATemplateHasItsOwnReferencesAndOnlyTheWrittenDifferences) {
@@ -83,8 +97,20 @@ TEST_F(SceneFileTest, AClonePointsAtItsOwnPartsAndKeepsOutsideReferences) {
   EXPECT_EQ(pie->other, Find<Pie>("Spare"));
 }
 
+/// Each list holds the one before ten times: a few hundred bytes that would make ten million values.
+std::string AliasesOfAliases() {
+  std::string lists = "objects: {L0: &l0 [x, x, x, x, x, x, x, x, x, x]";
+  for (int level = 1; level < 7; ++level) {
+    lists += fmt::format(", L{}: &l{} [", level, level);
+    for (int item = 0; item < 10; ++item) lists += fmt::format("{}*l{}", item > 0 ? ", " : "", level - 1);
+    lists += "]";
+  }
+  return lists + "}";
+}
+
 TEST_F(SceneFileTest, AMistakeIsReportedWithItsLineAndLeavesTheOpenSceneAlone) {
   WriteContent("kit/loop.yaml", "\n\n\nuse: kit/loop");
+  WriteFanOut();
   const std::pair<std::string, std::string> mistakes[] = {
       {"Cake: {}", ":4: unknown component or key 'Cake'"},
       {"Pie: {bitez: 1}", ":4: unknown field 'bitez'"},
@@ -98,6 +124,8 @@ TEST_F(SceneFileTest, AMistakeIsReportedWithItsLineAndLeavesTheOpenSceneAlone) {
       {"sprite: props/unicorn", ":4: no sprite 'props/unicorn'"},
       {"use: kit/nothing", ":4: no template 'kit/nothing'"},
       {"use: kit/loop", "kit/loop.yaml:4: 'kit/loop' uses itself"},
+      {AliasesOfAliases(), ":4: the file makes more than"},
+      {"use: kit/fan1", "kit/fan6.yaml:10: 'Stage"},
       {"parent: Thing", ":4: 'Thing' would be beneath itself"},
       {"objects: {A: {use: kit/table}, B: {use: kit/table}, ./Plate: {}}", ":4: './Plate' names several"},
       {"Pie: {other: Pie}\n    objects: {A: {use: kit/table}, B: {use: kit/table}}", ":4: 'Pie' names several"},
