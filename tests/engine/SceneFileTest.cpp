@@ -144,6 +144,13 @@ TEST_F(SceneFileTest, AMistakeIsReportedWithItsLineAndLeavesTheOpenSceneAlone) {
   EXPECT_TRUE(World::Find("Survivor"));
 }
 
+TEST_F(SceneFileTest, AnEmptySceneIsAMistake) {
+  for (const char* yaml : {"", "# to be written\n\n"}) {
+    EXPECT_FALSE(Stage(yaml)) << yaml;
+    EXPECT_EQ(Logged(".yaml:1: the scene is empty"), 1) << yaml;
+  }
+}
+
 TEST_F(SceneFileTest, AScenesFilesReadAheadAreTheOnesItIsBuiltFromAndTheirMistakesAreReported) {
   WriteContent("scenes/Ahead.yaml", "objects: {Table: {use: kit/table}}");
   WriteContent("scenes/Broken.yaml", "objects: {Thing: {use: kit/broken}}");
