@@ -11,7 +11,12 @@ void Builder::Build(const Blueprint& blueprint, Object& object) {
   // Fields are read once the whole tree stands, since they may refer to any of it.
   for (const auto& [component, fields] : builder.unread_) {
     builder.self_ = &component->object();
-    component->type().description.Read(dynamic_cast<void*>(component), fields, builder);
+    const Description& description = component->type().description;
+    // A scene's script is its director's; a part that it was not given would fail it long after the start.
+    if (builder.self_->name() == kDirector && builder.self_->parent_ == &object) {
+      description.RequireObjects(fields, "the director");
+    }
+    description.Read(dynamic_cast<void*>(component), fields, builder);
   }
 }
 

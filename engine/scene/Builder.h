@@ -20,6 +20,8 @@ class Builder : private Scope {
     int order = 0;
     Data sortingLayer, color;
   };
+  static constexpr std::string_view kDirector = "Director";
+
   struct Unread {
     Component* component;
     Data fields;

@@ -26,6 +26,8 @@ struct Pie : Component {
         .Field("bites", &Pie::bites)
         .Field("slices", &Pie::slices)
         .Field("other", &Pie::other)
+        .Field("dish", &Pie::dish)
+        .Optional()
         .Field("whenEaten", &Pie::whenEaten)
         .Operation("Bite", &Pie::Bite);
   }
@@ -36,6 +38,7 @@ struct Pie : Component {
   int bites = 0, bitesAtCreate = -1;
   std::vector<Slice> slices;
   Handle<Pie> other;
+  Handle<Object> dish;
   Action whenEaten;
 };
 REGISTER_COMPONENT(Pie);
@@ -144,11 +147,18 @@ TEST_F(SceneFileTest, AMistakeIsReportedWithItsLineAndLeavesTheOpenSceneAlone) {
   EXPECT_TRUE(World::Find("Survivor"));
 }
 
-TEST_F(SceneFileTest, AnEmptySceneIsAMistake) {
-  for (const char* yaml : {"", "# to be written\n\n"}) {
+TEST_F(SceneFileTest, AnEmptySceneAndADirectorWithoutItsPartsAreMistakes) {
+  const std::pair<std::string, std::string> mistakes[] = {
+      {"", ".yaml:1: the scene is empty"},
+      {"# to be written\n\n", ".yaml:1: the scene is empty"},
+      {"objects:\n  Director:\n    Pie: {bites: 1}", ".yaml:3: 'other' is missing: the director's 'other' must name"},
+      {"objects:\n  Director:\n    Pie:\n      other: ~", ".yaml:4: the director's 'other' must name an object"},
+  };
+  for (const auto& [yaml, message] : mistakes) {
     EXPECT_FALSE(Stage(yaml)) << yaml;
-    EXPECT_EQ(Logged(".yaml:1: the scene is empty"), 1) << yaml;
+    EXPECT_EQ(Logged(message), 1) << yaml;
   }
+  EXPECT_TRUE(Stage("objects:\n  Director:\n    Pie: {other: Spare}\n  Spare: {Pie: {}}"));
 }
 
 TEST_F(SceneFileTest, AScenesFilesReadAheadAreTheOnesItIsBuiltFromAndTheirMistakesAreReported) {
