@@ -15,14 +15,16 @@ struct Follower : Component {
 };
 REGISTER_COMPONENT(Follower);
 
-/// A scene of that many objects at the top: crates, each tenth with a follower of the one before it, and a toy of
-/// five objects in every fifty.
+/// A scene of that many objects: crates, of which each tenth follows the one before it and another is beneath the one
+/// before it, and a toy of five objects in every fifty.
 std::string CrowdedScene(std::int64_t objects) {
   std::string yaml = "objects:\n  Camera: {Camera: {size: 5}}\n";
   for (std::int64_t index = 1; index < objects; ++index) {
     const auto place = fmt::format("[{}, {}]", index % 16 - 8, index % 9 - 4.5);
     if (index % 50 == 0) {
       yaml += fmt::format("  Toy{}: {{use: toy, at: {}}}\n", index, place);
+    } else if (index % 10 == 5) {
+      yaml += fmt::format("  Crate{}: {{sprite: props/crate, at: {}, parent: Crate{}}}\n", index, place, index - 1);
     } else if (index % 10 == 0) {
       yaml += fmt::format("  Crate{}: {{sprite: props/crate, at: {}, Follower: {{leader: Crate{}}}}}\n", index, place,
                           index - 1);

@@ -1,6 +1,7 @@
 #include "engine/scene/Blueprint.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -20,6 +21,11 @@ int ReadLayer(const Data& layer) {
 }
 
 Vec3 ReadAngles(const Data& turn) { return turn.isList() ? ReadAs<Vec3>(turn) : Vec3(0, 0, turn.number()); }
+
+auto& ChildrenOf(Blueprint& object) { return object.children; }
+
+/// Where more share a name, searching beneath the object is quicker than going over them all.
+constexpr std::size_t kFewNamesakes = 16;
 
 }  // namespace
 
@@ -125,18 +131,48 @@ Blueprint& Blueprint::FindOrAdd(const Data& path, Children& byName) {
 Blueprint& Blueprint::Resolve(const Data& path) {
   std::string_view text = path.text();
   if (text.starts_with("./")) text.remove_prefix(2);
-  return OnlyMatch(FindByPath(*this, text, [](Blueprint& object) -> auto& { return object.children; }), path);
+  const std::vector<std::string_view> names = Split(text, "/");
+  std::vector<Blueprint*> found = {this};
+  for (std::size_t step = 0; step < names.size(); ++step) {
+    found = step == 0 ? Nearest(names[step]) : FindShallowest(found, names[step], ChildrenOf);
+  }
+  return OnlyMatch(found, path);
+}
+
+std::vector<Blueprint*> Blueprint::Nearest(std::string_view name) {
+  const auto& named = Top().named_;
+  const auto namesakes = named.find(name);
+  if (namesakes == named.end()) return {};
+  if (namesakes->second.size() > kFewNamesakes) return FindShallowest(std::vector<Blueprint*>{this}, name, ChildrenOf);
+  std::vector<Blueprint*> nearest;
+  int least = std::numeric_limits<int>::max();
+  for (Blueprint* namesake : namesakes->second) {
+    int depth = 0;
+    const Blueprint* above = namesake;
+    for (; above != nullptr && above != this; above = above->parent_) ++depth;
+    if (above != this || depth == 0 || depth > least) continue;
+    if (depth < least) nearest.clear();
+    least = depth;
+    nearest.push_back(namesake);
+  }
+  return nearest;
+}
+
+Blueprint& Blueprint::Top() {
+  Blueprint* top = this;
+  while (top->parent_ != nullptr) top = top->parent_;
+  return *top;
 }
 
 Blueprint& Blueprint::AddChild(std::string name, const Data& blame) {
-  Blueprint* top = this;
-  while (top->parent_ != nullptr) top = top->parent_;
+  Blueprint& top = Top();
   // Templates that use templates many times each multiply.
-  if (++top->descendants_ > kMostObjects) {
-    blame.Fail(fmt::format("'{}' would have more than {} objects", top->name_, kMostObjects));
+  if (++top.descendants_ > kMostObjects) {
+    blame.Fail(fmt::format("'{}' would have more than {} objects", top.name_, kMostObjects));
   }
   Blueprint& child = *children.emplace_back(std::make_unique<Blueprint>(std::move(name)));
   child.parent_ = this;
+  top.named_[child.name_].push_back(&child);
   return child;
 }
 

@@ -54,6 +54,9 @@ class Blueprint {
   void ApplyObjects(const Data& objects, Work& work);
   Blueprint& FindOrAdd(const Data& path, Children& byName);
   Blueprint& Resolve(const Data& path);
+  /// The shallowest of that name beneath this one.
+  std::vector<Blueprint*> Nearest(std::string_view name);
+  Blueprint& Top();
   Blueprint& AddChild(std::string name, const Data& blame);
   void MoveBeneath(Blueprint& parent, const Data& blame);
 
@@ -63,6 +66,8 @@ class Blueprint {
   std::string name_;
   Blueprint* parent_ = nullptr;
   int descendants_ = 0;
+  /// At the top: all objects beneath, by name.
+  std::unordered_map<std::string_view, std::vector<Blueprint*>> named_;
 };
 
 /// The one of `found`, which are the matches of `reference`.

@@ -111,6 +111,15 @@ std::string AliasesOfAliases() {
   return lists + "}";
 }
 
+TEST_F(SceneFileTest, AParentIsTheShallowestOfItsNameHoweverManyShareIt) {
+  for (const int tables : {2, 20}) {
+    std::string yaml = "objects:\n  Plate: {at: [0, 7]}\n  Cup: {parent: Plate}\n";
+    for (int table = 0; table < tables; ++table) yaml += fmt::format("  Table{}: {{use: kit/table}}\n", table);
+    ASSERT_TRUE(Stage(yaml)) << tables;
+    EXPECT_EQ(Find("Cup")->position(), Vec3(0, 7, 0)) << tables;
+  }
+}
+
 TEST_F(SceneFileTest, AMistakeIsReportedWithItsLineAndLeavesTheOpenSceneAlone) {
   WriteContent("kit/loop.yaml", "\n\n\nuse: kit/loop");
   WriteFanOut();
