@@ -20,6 +20,7 @@ Tween Fly(Handle<Object> object, std::vector<Place> points, float seconds) {
 
 void PromptingStation::Describe(Schema<PromptingStation>& schema) {
   schema.Field("gameController", &PromptingStation::gameController)
+      .Optional()
       .Field("mainSound", &PromptingStation::mainSound)
       .Field("repeatingSound", &PromptingStation::repeatingSound)
       .Field("repeatingSoundSimple", &PromptingStation::repeatingSoundSimple)
