@@ -1,5 +1,7 @@
 #include "game/story/steps/Steps.h"
 
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "framework/scenes/SceneLoader.h"
 #include "game/toolkit/scenekit/EyesAdjuster.h"
@@ -26,6 +28,17 @@ Routine TriggerTalk(Handle<Animator> speaker, Line line) {
   speaker->SetTrigger("exit");
 }
 
+Routine SwimUpAndSay(Handle<Animator> swimmer, Handle<Object> to, float seconds, Line line) {
+  swimmer->SetBool("SwimBool", true);
+  co_await Move(swimmer, to, seconds);
+  swimmer->SetBool("SwimBool", false);
+  co_await Seconds(0.25F);
+  swimmer->SetBool("TalkBool", true);
+  co_await Say(line);
+  swimmer->SetBool("TalkBool", false);
+  co_await Seconds(0.25F);
+}
+
 Routine LaughAfter(Line after, Handle<Animator> laugher, Line laugh) {
   co_await Seconds(after.Length());
   laugher->SetTrigger("laugh");
@@ -40,6 +53,15 @@ void Play(const Crowd& crowd, std::string_view state) {
 
 void Trigger(const Crowd& crowd, std::string_view trigger) {
   for (const auto& member : crowd) member->SetTrigger(trigger);
+}
+
+void Desync(const Crowd& crowd) {
+  float share = 0;
+  for (const auto& member : crowd) {
+    const std::string state(member->Current().name);
+    if (!state.empty()) member->Play(state, {.at = std::fmod(share, 1.0F)});
+    share += Random::Range(0.1F, 0.4F);
+  }
 }
 
 Routine ClamorCascade(Crowd crowd, float interval) {

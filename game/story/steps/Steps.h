@@ -24,6 +24,8 @@ using Crowd = std::vector<Handle<Animator>>;
 Routine Talk(Handle<Animator> speaker, Line line, float pause = 0.25F);
 /// The trigger "talk", the whole line, the trigger "exit".
 Routine TriggerTalk(Handle<Animator> speaker, Line line);
+/// "SwimBool" on the way there, then "TalkBool" on around the line, each with a pause after it.
+Routine SwimUpAndSay(Handle<Animator> swimmer, Handle<Object> to, float seconds, Line line);
 /// Once `after` has had its time: the trigger "laugh" and the laugh, the one stretched to the other.
 Routine LaughAfter(Line after, Handle<Animator> laugher, Line laugh);
 
@@ -31,6 +33,8 @@ Routine LaughAfter(Line after, Handle<Animator> laugher, Line laugh);
 
 void Play(const Crowd& crowd, std::string_view state);
 void Trigger(const Crowd& crowd, std::string_view trigger);
+/// Each starts its state anew a little further on than the one before, so that a crowd does not move in step.
+void Desync(const Crowd& crowd);
 /// The trigger "clamor" on one after the other.
 Routine ClamorCascade(Crowd crowd, float interval = 0.1F);
 /// The eyes go to one of the sights every two seconds, without end.

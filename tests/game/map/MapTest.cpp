@@ -139,11 +139,11 @@ TEST_F(MapTest, TheButtonsOpenTheSelectedPointsGameAndStory) {
     int progress;
     std::string point, button, scene;
   };
-  // Where the story stops for now, both lead back to the menu.
+  // The game of point 12 is not there yet and leads back to the menu.
   for (const Case& test : {Case{2, "Point1", "Game", "mini_game1"},
                            {2, "Point1", "Story", "Scene5"},
                            {12, "Point12", "Game", "MainMenu"},
-                           {12, "Point12", "Story", "MainMenu"}}) {
+                           {12, "Point12", "Story", "Scene45"}}) {
     OpenMap(test.progress);
     TapPoint(test.point);
     EXPECT_FALSE(Shown(test.point + "/ButtonsFinger"));

@@ -1,0 +1,37 @@
+#include "game/story/steps/Steps.h"
+#include "game/toolkit/scenekit/MyUtilClass.h"
+
+/// Tumka calls to her crew to set sail, while the camera draws back to show them all.
+class Scene50Controller : public Component {
+ public:
+  static void Describe(Schema<Scene50Controller>& schema) {
+    schema.Field("mainCamera", &Scene50Controller::mainCamera)
+        .Field("tolbo", &Scene50Controller::tolbo)
+        .Field("allPirates", &Scene50Controller::allPirates)
+        .Field("upPirate", &Scene50Controller::upPirate);
+  }
+
+ private:
+  void OnCreate() override {
+    for (const Handle<Object>& pirate : upPirate) MyUtilClass::SetSortingLayerToBody(pirate, SortingLayer::DownRacon);
+    Desync(allPirates);
+  }
+
+  void OnStart() override { Run(Cutscene()); }
+
+  Routine Cutscene() {
+    Zoom(mainCamera, 3.5F, 10).Eased(Ease::InOutSine);
+    tolbo->SetBool("TalkBool", true);
+    co_await Say(Sound("tb-131").Polish("tb-44"));
+    tolbo->SetBool("TalkBool", false);
+    co_await Seconds(0.5F);
+    SwitchTo(Scenes::Scene51);
+  }
+
+  Handle<Camera> mainCamera;
+  Handle<Animator> tolbo;
+  Crowd allPirates;
+  std::vector<Handle<Object>> upPirate;
+};
+
+REGISTER_COMPONENT(Scene50Controller);
