@@ -30,6 +30,7 @@ void AudioSource::Describe(Schema<AudioSource>& schema) {
       .Field("loop", &AudioSource::loop)
       .Field("ignoreListenerPause", &AudioSource::ignoreListenerPause)
       .Field("playOnEnable", &AudioSource::playOnEnable)
+      .Field("duckUnderSpeech", &AudioSource::duckUnderSpeech)
       .Operation("Play", static_cast<void (AudioSource::*)()>(&AudioSource::Play))
       .Operation("Stop", &AudioSource::Stop);
 }

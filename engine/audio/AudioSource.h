@@ -41,6 +41,8 @@ class AudioSource : public Component {
   bool loop = false;
   bool ignoreListenerPause = false;
   bool playOnEnable = false;
+  /// Decibels by which it makes room while speech is heard, unless it speaks itself.
+  float duckUnderSpeech = 12;
 
  private:
   friend class Listener;
@@ -52,6 +54,8 @@ class AudioSource : public Component {
   void OnDisable() override { Stop(); }
 
   bool Frozen() const;
+  /// Under way and not silenced, if perhaps paused.
+  bool Sounding() const { return state_ != State::Stopped && !mute && volume > 0; }
   void Advance();
 
   ClipRef clip_;

@@ -1,5 +1,6 @@
 #include "engine/device/Store.h"
 
+#include <climits>
 #include <cmath>
 #include <future>
 #include <map>
@@ -18,13 +19,22 @@ using Values = std::map<std::string, Store::Value>;
 constexpr double kSaveDelay = 0.5;
 constexpr double kRetryDelay = 10;
 
+constinit const StoredInt* lastRule = nullptr;
+
+/// A whole number too big for an int is kept as a float, so that it is never taken for another number.
+Store::Value Number(const nlohmann::json& value) {
+  const double number = value.get<double>();
+  if (number < INT_MIN || number > INT_MAX) return static_cast<float>(number);
+  return static_cast<int>(value.get<std::int64_t>());
+}
+
 std::optional<Values> Parse(const std::string& text) {
   const nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
   if (!json.is_object()) return std::nullopt;
   Values values;
   for (const auto& [key, value] : json.items()) {
     if (value.is_number_integer()) {
-      values[key] = value.get<int>();
+      values[key] = Number(value);
     } else if (value.is_number_float()) {
       values[key] = value.get<float>();
     } else if (value.is_string()) {
@@ -36,10 +46,61 @@ std::optional<Values> Parse(const std::string& text) {
   return values;
 }
 
+nlohmann::json ToJson(const Store::Value& value) {
+  return std::visit([](const auto& held) { return nlohmann::json(held); }, value);
+}
+
 std::string Print(const Values& values) {
   nlohmann::json json = nlohmann::json::object();
-  for (const auto& entry : values) std::visit([&](const auto& value) { json[entry.first] = value; }, entry.second);
+  for (const auto& [key, value] : values) json[key] = ToJson(value);
   return json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n";
+}
+
+bool Fits(const StoredInt& rule, const Store::Value& value) {
+  const int* number = std::get_if<int>(&value);
+  return number != nullptr && *number >= rule.least && *number <= rule.most;
+}
+
+/// The known keys whose values the game cannot trust.
+std::vector<std::string> Damaged(const Values& values) {
+  std::vector<std::string> keys;
+  for (const auto& [key, value] : values) {
+    if (const StoredInt* rule = StoredInt::Find(key); rule != nullptr && !Fits(*rule, value)) keys.push_back(key);
+  }
+  return keys;
+}
+
+Values WithoutDamage(Values values) {
+  for (const std::string& key : Damaged(values)) values.erase(key);
+  return values;
+}
+
+/// One of the two files, as it was found.
+struct Found {
+  bool present = false;
+  std::optional<std::string> text;
+  std::string trouble;  ///< Why it cannot be used whole.
+  std::optional<Values> values;
+};
+
+Found Look(FileSystem& files, const std::string& path) {
+  Found found;
+  try {
+    found.text = files.Read(path);
+    found.present = found.text.has_value();
+  } catch (const std::exception& failure) {
+    found.present = true;
+    found.trouble = fmt::format("cannot be read ({})", failure.what());
+    return found;
+  }
+  if (!found.present) return found;
+  found.values = Parse(*found.text);
+  if (!found.values) found.trouble = "is damaged";
+  for (const std::string& key : found.values ? Damaged(*found.values) : std::vector<std::string>()) {
+    found.trouble +=
+        fmt::format("{}{} = {}", found.trouble.empty() ? "holds " : ", ", key, ToJson(found.values->at(key)).dump());
+  }
+  return found;
 }
 
 struct StoreState {
@@ -51,26 +112,54 @@ struct StoreState {
     }
   }
 
+  /// Whatever moment a run is ended at, the next finds either a whole file or the good copy. The good copy is written
+  /// only over values that were read from a file.
   void Load() {
-    std::optional<std::string> text;
-    std::string trouble = "is damaged";
-    try {
-      text = files.Read(path);
-      if (!text) return;
-    } catch (const std::exception& failure) {
-      trouble = fmt::format("cannot be read ({})", failure.what());  // Saving over it would lose it.
-    }
-    if (auto parsed = Parse(text.value_or(""))) {
-      values = std::move(*parsed);
+    Found main = Look(files, path);
+    if (main.present && main.trouble.empty()) {
+      values = std::move(*main.values);
+      trusted = true;
       return;
     }
-    const std::optional<Values> lastGood = Parse(files.Read(lastGoodPath).value_or(""));
-    values = lastGood.value_or(Values());
+    const Found good = Look(files, lastGoodPath);
+    trusted = main.values || good.values || !good.present;
+    if (!main.present && !good.present) return;  // The first run.
+    const Values fallback = good.values ? WithoutDamage(*good.values) : Values();
+    values = main.values ? Repaired(*main.values, fallback) : fallback;
     saveAt = 0;
-    Log::Warning("{} {} and was set aside as {}.damaged; {}", path, trouble, path,
-                 lastGood ? "the last good copy is used" : "there is no good copy, so the settings start afresh");
-    files.Rename(path, path + ".damaged");
-    if (lastGood) files.Write(path, Print(values));
+    const std::string source = good.values    ? "the last good copy is used"
+                               : good.present ? "the good copy is damaged too, so the settings start afresh"
+                                              : "there is no good copy, so the settings start afresh";
+    if (!main.present) return Log::Warning("{} is missing; {}", path, source);
+    Log::Warning("{} {}; {}; {}", path, main.trouble, SetAside(main), source);
+  }
+
+  /// The file's own values, with those that cannot be trusted taken from the good copy.
+  static Values Repaired(Values own, const Values& fallback) {
+    for (const std::string& key : Damaged(own)) {
+      const auto replacement = fallback.find(key);
+      if (replacement != fallback.end()) {
+        own[key] = replacement->second;
+      } else {
+        own.erase(key);
+      }
+    }
+    return own;
+  }
+
+  /// A copy is kept, so that nothing is lost; one that cannot be read can only be moved.
+  std::string SetAside(const Found& found) const {
+    const std::string aside = path + ".damaged";
+    try {
+      if (found.text) {
+        files.Write(aside, *found.text);
+      } else {
+        files.Rename(path, aside);
+      }
+      return "it is kept as " + aside;
+    } catch (const std::exception& failure) {
+      return fmt::format("it could not be kept aside ({}) and stays as it is", failure.what());
+    }
   }
 
   void Changed() { saveAt = std::min(saveAt.value_or(HUGE_VAL), Time::UnscaledNow() + kSaveDelay); }
@@ -90,18 +179,22 @@ struct StoreState {
       failing = false;
     } catch (const std::exception& failure) {
       saveAt = std::min(saveAt.value_or(HUGE_VAL), Time::UnscaledNow() + kRetryDelay);
-      if (!std::exchange(failing, true)) Log::Error("Cannot save the settings: {}", failure.what());
+      if (std::exchange(failing, true)) return;
+      Log::Error("Cannot save the settings: {}", failure.what());
+      Store::SaveFailed().Raise(failure.what());
     }
   }
+  /// The file is whole before the good copy is touched, so that one of them always is.
   void Write(const std::string& text) const {
     files.Write(path, text);
-    files.Write(lastGoodPath, text);
+    if (trusted) files.Write(lastGoodPath, text);
   }
 
   FileSystem& files = Engine::Current().platform().files;
   std::string path = Engine::Current().options().dataFolder + "/settings.json";
   std::string lastGoodPath = path + ".good";
   Values values;
+  bool trusted = false;          ///< The values were read from a file, or there is no good copy to lose.
   std::optional<double> saveAt;  ///< Set while there are unsaved changes.
   bool failing = false;
   std::future<void> writing;  ///< Its destructor waits for it.
@@ -110,6 +203,7 @@ struct StoreState {
 
 struct StoreEvents {
   Event<const std::string&, const Store::Value&> stored;
+  Event<const std::string&> saveFailed;
 };
 
 StoreState& State() { return Service<StoreState>(); }
@@ -123,16 +217,34 @@ T Get(const std::string& key, const T& fallback) {
 
 }  // namespace
 
+StoredInt::StoredInt(std::string_view key, int least, int most) noexcept
+    : key(key), least(least), most(most), next(lastRule) {
+  lastRule = this;
+}
+
+const StoredInt* StoredInt::Find(std::string_view key) {
+  for (const StoredInt* rule = lastRule; rule != nullptr; rule = rule->next) {
+    if (rule->key == key) return rule;
+  }
+  return nullptr;
+}
+
 int Store::GetInt(const std::string& key, int fallback) { return Get(key, fallback); }
 float Store::GetFloat(const std::string& key, float fallback) { return Get(key, fallback); }
 std::string Store::GetText(const std::string& key, const std::string& fallback) { return Get(key, fallback); }
 bool Store::Has(const std::string& key) { return State().values.contains(key); }
 Event<const std::string&, const Store::Value&>& Store::Stored() { return Service<StoreEvents>().stored; }
+Event<const std::string&>& Store::SaveFailed() { return Service<StoreEvents>().saveFailed; }
 
 void Store::Set(const std::string& key, const Value& value) {
   // JSON has no way to write such a number, and one of them would make the whole file unreadable.
   if (const float* number = std::get_if<float>(&value); number != nullptr && !std::isfinite(*number)) {
     return Log::Error("Not storing {} under {}", *number, key);
+  }
+  // Nor is a value that the game could not trust written over a good one.
+  if (const StoredInt* rule = StoredInt::Find(key); rule != nullptr && !Fits(*rule, value)) {
+    return Log::Error("Not storing {} under {}, which holds a whole number from {} to {}", ToJson(value).dump(), key,
+                      rule->least, rule->most);
   }
   const auto [place, added] = State().values.try_emplace(key, value);
   if (added || std::exchange(place->second, value) != value) State().Changed();

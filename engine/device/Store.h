@@ -1,13 +1,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "engine/core/Event.h"
+#include "engine/core/Startup.h"
 
-/// The settings and progress that outlast a run, in `settings.json` of the data folder. A value read as another type
-/// than it was stored with gives the fallback. Changes are saved within a second; trouble with the disk is logged, and
-/// the game plays on.
+/// The settings and progress that outlast a run, in `settings.json` of the data folder, with a copy of the last file
+/// that was saved whole in `settings.json.good`. A value read as another type than it was stored with gives the
+/// fallback. Changes are saved within a second; trouble with the disk is logged and raised, and the game plays on.
 class Store {
  public:
   using Value = std::variant<int, float, std::string>;
@@ -26,9 +28,27 @@ class Store {
   static void SaveSoon();
 
   static Event<const std::string&, const Value&>& Stored();
+  /// Raised once when saving begins to fail, with the reason; saving goes on trying.
+  static Event<const std::string&>& SaveFailed();
 
  private:
   friend class Engine;
 
   static void SaveWhenDue();
 };
+
+/// An int that the game relies on. A file that holds it as another type or outside its range is damaged there, and
+/// the last good copy's value is used instead.
+struct StoredInt {
+  StoredInt(std::string_view key, int least, int most) noexcept;
+
+  /// Nothing if no such rule is known.
+  static const StoredInt* Find(std::string_view key);
+
+  std::string_view key;
+  int least, most;
+  const StoredInt* next;
+};
+
+/// In a source file: `STORED_INT("Level", 0, 999);`
+#define STORED_INT(key, least, most) static const StoredInt ENGINE_JOIN(kStoredInt, __LINE__)((key), (least), (most))

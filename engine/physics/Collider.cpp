@@ -70,6 +70,12 @@ void Collider::FitToPicture() {
   offset += bounds->centre();
 }
 
+bool Collider::IsOnPicture(Vec2 point) const {
+  std::optional<Rect> bounds;
+  IncludeSprites(object(), {}, bounds);
+  return bounds && bounds->Contains(object().toWorld().Inverse().Point(point));
+}
+
 Outline Collider::Shape() const {
   Affine placement = object().toWorld();
   placement.origin = placement.Point(Vec3(offset, 0));

@@ -23,6 +23,8 @@ class Collider : public Component {
   Outline Shape() const;
   Rect Bounds() const { return Shape().Bounds(); }
   bool Contains(Vec2 point) const { return Shape().Contains(point); }
+  /// Whether the point is on the box around its picture, not only on the hit area that reaches beyond.
+  bool IsOnPicture(Vec2 point) const;
 
   const std::string& tag() const { return object().tag(); }
   /// Whether each is on a layer that the other meets.

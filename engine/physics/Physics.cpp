@@ -17,13 +17,15 @@ std::vector<int> PlaceInTree(Handle<Object> object) {
   return place;
 }
 
-/// Greater for what a finger meets first.
-auto Prominence(const Handle<Collider>& collider) {
+/// Greater for what a finger at the point meets first. A hit area is larger than its picture only to catch a finger
+/// that misses by a little, so a picture under the finger goes before a neighbour's hit area drawn over it.
+auto Prominence(const Handle<Collider>& collider, Vec2 point) {
   Object& object = collider->object();
   Handle<Drawable> picture = object.GetBeneath<Drawable>();
   if (!picture) picture = object.GetAbove<Drawable>();
-  return std::tuple(-object.position().z, picture ? picture->sortingLayer : SortingLayer::Default,
-                    picture ? picture->order : 0, PlaceInTree(object), collider->id());
+  return std::tuple(-object.position().z, collider->IsOnPicture(point),
+                    picture ? picture->sortingLayer : SortingLayer::Default, picture ? picture->order : 0,
+                    PlaceInTree(object), collider->id());
 }
 
 }  // namespace
@@ -38,7 +40,8 @@ std::vector<Handle<Collider>> Physics::AllAt(Vec2 point, LayerMask layers) {
   Service<Roster<Collider>>().ForEach([&](Collider& collider) {
     if (collider.live() && layers.Includes(collider.object()) && collider.Contains(point)) all.emplace_back(collider);
   });
-  std::ranges::sort(all, std::greater(), Prominence);
+  std::ranges::sort(all, std::greater(),
+                    [point](const Handle<Collider>& collider) { return Prominence(collider, point); });
   return all;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <unordered_set>
 
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
@@ -20,12 +21,15 @@ struct Data::Node {
 
 class Data::Parser {
  public:
-  explicit Parser(const std::string& file) : file_(std::make_shared<std::string>(file)) {}
+  /// Plain YAML makes fewer values than it has bytes; only aliases make more, and each alias of an alias multiplies.
+  Parser(const std::string& file, std::size_t bytes)
+      : file_(std::make_shared<std::string>(file)), most_(kLeeway + bytes) {}
 
   /// An empty value has no place of its own, so it is given `line`, its key's.
-  Data Convert(const YAML::Node& yaml, int line, int depth) const {
+  Data Convert(const YAML::Node& yaml, int line, int depth) {
     Node node{.file = file_, .line = yaml.IsNull() ? line : yaml.Mark().line + 1};
     if (depth > kDeepest) Data(node).Fail("nested too deeply");
+    if (++made_ > most_) Data(node).Fail(fmt::format("the file makes more than {} values through its aliases", most_));
     if (yaml.IsScalar()) {
       node.kind = Node::Kind::Text;
       node.text = yaml.Scalar();
@@ -34,24 +38,27 @@ class Data::Parser {
       for (const YAML::Node& item : yaml) node.items.push_back(Convert(item, node.line, depth + 1));
     } else if (yaml.IsMap()) {
       node.kind = Node::Kind::Map;
-      for (const auto& pair : yaml) AddEntry(node, pair.first, pair.second, depth + 1);
+      std::unordered_set<std::string_view> keys;
+      for (const auto& pair : yaml) AddEntry(node, keys, pair.first, pair.second, depth + 1);
     }
     return Data(std::move(node));
   }
 
  private:
   static constexpr int kDeepest = 64;  // An alias can contain itself.
+  static constexpr std::size_t kLeeway = 100'000;
 
-  void AddEntry(Node& map, const YAML::Node& yamlKey, const YAML::Node& value, int depth) const {
+  /// `keys` are those of the map's earlier entries.
+  void AddEntry(Node& map, std::unordered_set<std::string_view>& keys, const YAML::Node& yamlKey,
+                const YAML::Node& value, int depth) {
     const Data key = Convert(yamlKey, map.line, depth);
-    const std::string& name = key.text();
-    for (const Entry& earlier : map.entries) {
-      if (earlier.key.text() == name) key.Fail(fmt::format("'{}' is written twice", name));
-    }
+    if (!keys.insert(key.text()).second) key.Fail(fmt::format("'{}' is written twice", key.text()));
     map.entries.push_back({key, Convert(value, key.node_->line, depth)});
   }
 
   std::shared_ptr<const std::string> file_;
+  std::size_t made_ = 0;
+  std::size_t most_;
 };
 
 namespace {
@@ -74,7 +81,7 @@ Data::Data(Node node) : node_(std::make_shared<Node>(std::move(node))) {}
 
 Data Data::Parse(const std::string& yaml, const std::string& file) {
   try {
-    return Parser(file).Convert(YAML::Load(yaml), 1, 0);
+    return Parser(file, yaml.size()).Convert(YAML::Load(yaml), 1, 0);
   } catch (const YAML::Exception& error) {
     throw DataError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));
   }

@@ -7,8 +7,6 @@
 
 namespace {
 
-const std::string kFolder = "resources/";
-
 /// One object for each file, so that clips can be compared and their lengths are read once.
 struct KnownClips {
   std::map<std::string, ClipRef> byFile;

@@ -12,6 +12,9 @@
 /// empty; whether that is a fault is for the caller to say.
 class Resources {
  public:
+  /// Where they lie within the content.
+  static constexpr const char* kFolder = "resources/";
+
   static ClipRef Clip(const std::string& path);
   /// The clips in and beneath a folder, sorted by path.
   static std::vector<ClipRef> Clips(const std::string& folder);

@@ -1,6 +1,7 @@
 #include "engine/scene/Blueprint.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/core.h>
 
@@ -20,6 +21,11 @@ int ReadLayer(const Data& layer) {
 }
 
 Vec3 ReadAngles(const Data& turn) { return turn.isList() ? ReadAs<Vec3>(turn) : Vec3(0, 0, turn.number()); }
+
+auto& ChildrenOf(Blueprint& object) { return object.children; }
+
+/// Where more share a name, searching beneath the object is quicker than going over them all.
+constexpr std::size_t kFewNamesakes = 16;
 
 }  // namespace
 
@@ -83,7 +89,7 @@ void Blueprint::AddPicture(const Data& name) {
   if (picture == nullptr) name.Fail(fmt::format("no picture '{}'", name.text()));
   std::vector<Blueprint*> made;
   for (const Picture::Piece& piece : picture->pieces) {
-    Blueprint& object = made.empty() ? *this : made[piece.parent]->AddChild(piece.name);
+    Blueprint& object = made.empty() ? *this : made[piece.parent]->AddChild(piece.name, name);
     if (piece.sprite) object.sprite = piece.sprite;
     if (!made.empty()) {
       object.position = {piece.pivot - picture->pieces[piece.parent].pivot, 0};
@@ -106,27 +112,67 @@ void Blueprint::SetComponent(const Data& name, const Data& fields) {
 }
 
 void Blueprint::ApplyObjects(const Data& objects, Work& work) {
+  // Only this loop adds children here: what the objects themselves say stays beneath them, and moves come last.
+  Children byName;
+  for (const auto& child : children) byName.try_emplace(child->name_, child.get());
   for (const auto& [path, description] : objects.entries()) {
     if (!description) path.Fail("an object without keys is written {}; to hide one, say active: false");
-    FindOrAdd(path).Apply(description, work);
+    FindOrAdd(path, byName).Apply(description, work);
   }
 }
 
-Blueprint& Blueprint::FindOrAdd(const Data& path) {
+Blueprint& Blueprint::FindOrAdd(const Data& path, Children& byName) {
   if (path.text().find('/') != std::string::npos) return Resolve(path);
-  const auto same = std::ranges::find(children, path.text(), &Blueprint::name_);
-  return same != children.end() ? **same : AddChild(path.text());
+  Blueprint*& child = byName[path.text()];
+  if (child == nullptr) child = &AddChild(path.text(), path);
+  return *child;
 }
 
 Blueprint& Blueprint::Resolve(const Data& path) {
   std::string_view text = path.text();
   if (text.starts_with("./")) text.remove_prefix(2);
-  return OnlyMatch(FindByPath(*this, text, [](Blueprint& object) -> auto& { return object.children; }), path);
+  const std::vector<std::string_view> names = Split(text, "/");
+  std::vector<Blueprint*> found = {this};
+  for (std::size_t step = 0; step < names.size(); ++step) {
+    found = step == 0 ? Nearest(names[step]) : FindShallowest(found, names[step], ChildrenOf);
+  }
+  return OnlyMatch(found, path);
 }
 
-Blueprint& Blueprint::AddChild(std::string name) {
+std::vector<Blueprint*> Blueprint::Nearest(std::string_view name) {
+  const auto& named = Top().named_;
+  const auto namesakes = named.find(name);
+  if (namesakes == named.end()) return {};
+  if (namesakes->second.size() > kFewNamesakes) return FindShallowest(std::vector<Blueprint*>{this}, name, ChildrenOf);
+  std::vector<Blueprint*> nearest;
+  int least = std::numeric_limits<int>::max();
+  for (Blueprint* namesake : namesakes->second) {
+    int depth = 0;
+    const Blueprint* above = namesake;
+    for (; above != nullptr && above != this; above = above->parent_) ++depth;
+    if (above != this || depth == 0 || depth > least) continue;
+    if (depth < least) nearest.clear();
+    least = depth;
+    nearest.push_back(namesake);
+  }
+  return nearest;
+}
+
+Blueprint& Blueprint::Top() {
+  Blueprint* top = this;
+  while (top->parent_ != nullptr) top = top->parent_;
+  return *top;
+}
+
+Blueprint& Blueprint::AddChild(std::string name, const Data& blame) {
+  Blueprint& top = Top();
+  // Templates that use templates many times each multiply.
+  if (++top.descendants_ > kMostObjects) {
+    blame.Fail(fmt::format("'{}' would have more than {} objects", top.name_, kMostObjects));
+  }
   Blueprint& child = *children.emplace_back(std::make_unique<Blueprint>(std::move(name)));
   child.parent_ = this;
+  top.named_[child.name_].push_back(&child);
   return child;
 }
 

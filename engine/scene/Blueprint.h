@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/graphics/Picture.h"
@@ -40,6 +42,8 @@ class Blueprint {
     std::vector<std::string> openFiles;
     std::vector<Move> moves;
   };
+  /// The first child of each name.
+  using Children = std::unordered_map<std::string_view, Blueprint*>;
 
   void ApplyFile(const std::string& file, std::vector<std::string> openFiles);
   void Apply(const Data& description, Work& work);
@@ -48,13 +52,22 @@ class Blueprint {
   void AddPicture(const Data& name);
   void SetComponent(const Data& name, const Data& fields);
   void ApplyObjects(const Data& objects, Work& work);
-  Blueprint& FindOrAdd(const Data& path);
+  Blueprint& FindOrAdd(const Data& path, Children& byName);
   Blueprint& Resolve(const Data& path);
-  Blueprint& AddChild(std::string name);
+  /// The shallowest of that name beneath this one.
+  std::vector<Blueprint*> Nearest(std::string_view name);
+  Blueprint& Top();
+  Blueprint& AddChild(std::string name, const Data& blame);
   void MoveBeneath(Blueprint& parent, const Data& blame);
+
+  /// Far more than any scene of the game has.
+  static constexpr int kMostObjects = 200'000;
 
   std::string name_;
   Blueprint* parent_ = nullptr;
+  int descendants_ = 0;
+  /// At the top: all objects beneath, by name.
+  std::unordered_map<std::string_view, std::vector<Blueprint*>> named_;
 };
 
 /// The one of `found`, which are the matches of `reference`.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/graphics/SpriteRenderer.h"
-#include "engine/scene/TreeSearch.h"
 
 void Builder::Build(const Blueprint& blueprint, Object& object) {
   Builder builder;
@@ -12,7 +11,12 @@ void Builder::Build(const Blueprint& blueprint, Object& object) {
   // Fields are read once the whole tree stands, since they may refer to any of it.
   for (const auto& [component, fields] : builder.unread_) {
     builder.self_ = &component->object();
-    component->type().description.Read(dynamic_cast<void*>(component), fields, builder);
+    const Description& description = component->type().description;
+    // A scene's script is its director's; a part that it was not given would fail it long after the start.
+    if (builder.self_->name() == kDirector && builder.self_->parent_ == &object) {
+      description.RequireObjects(fields, "the director");
+    }
+    description.Read(dynamic_cast<void*>(component), fields, builder);
   }
 }
 
@@ -64,6 +68,5 @@ Object& Builder::Resolve(const Data& reference) const {
   if (reference.text() == ".") return *self_;
   const Object& top = TopOf(reference.file());
   if (reference.text() == "/") return const_cast<Object&>(top);
-  const auto found = FindByPath(top, reference.text(), [](const Object& object) -> auto& { return object.children_; });
-  return const_cast<Object&>(OnlyMatch(found, reference));
+  return const_cast<Object&>(OnlyMatch(paths_.Find(top, reference.text()), reference));
 }

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Blueprint.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/TreeSearch.h"
 
 /// Makes objects after a blueprint. They get no notice until `BringToLife`, so a mistake in the data, which throws a
 /// `DataError`, leaves nothing half alive.
@@ -19,6 +20,8 @@ class Builder : private Scope {
     int order = 0;
     Data sortingLayer, color;
   };
+  static constexpr std::string_view kDirector = "Director";
+
   struct Unread {
     Component* component;
     Data fields;
@@ -31,8 +34,11 @@ class Builder : private Scope {
 
   Object& self() const override { return *self_; }
   Object& Resolve(const Data& reference) const override;
+  static const std::vector<std::unique_ptr<Object>>& ChildrenOf(const Object& object) { return object.children_; }
 
   std::unordered_map<const Object*, const Blueprint*> blueprints_;
+  /// For the fields, which may name objects anywhere in the tree.
+  mutable PathIndex<const Object, decltype(&ChildrenOf)> paths_{&ChildrenOf};
   std::vector<Unread> unread_;
   Object* top_ = nullptr;
   Object* self_ = nullptr;

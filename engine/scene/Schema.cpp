@@ -45,6 +45,14 @@ void Description::Read(void* self, const Data& data, const Scope& scope) const {
   if (remainder != nullptr) remainder->read(self, data.WithEntries(std::move(remaining)), scope);
 }
 
+void Description::RequireObjects(const Data& data, std::string_view whose) const {
+  for (const Field& field : fields) {
+    if (field.needsAnObject && !data[field.name]) {
+      data[field.name].Fail(fmt::format("{}'s '{}' must name an object", whose, field.name));
+    }
+  }
+}
+
 void Description::Copy(void* self, void* original, const Copies& copies) const {
   for (const Field& field : fields) field.copy(self, original, copies);
 }
@@ -59,7 +67,7 @@ void Description::Inherit(const Description& base, void* (*toBase)(void*)) {
     const auto copy = [&field, toBase](void* self, void* original, const Copies& copies) {
       field.copy(toBase(self), toBase(original), copies);
     };
-    fields.push_back({field.name, read, copy});
+    fields.push_back({field.name, read, copy, field.needsAnObject});
   }
   for (const Operation& operation : base.operations) {
     const auto bind = [&operation, toBase](const Data& argument) -> Invoker {

@@ -14,6 +14,7 @@ struct Description {
     std::string name;  ///< Empty for the field that takes all remaining keys.
     std::function<void(void* self, const Data&, const Scope&)> read;
     std::function<void(void* self, void* original, const Copies&)> copy;
+    bool needsAnObject = false;  ///< A handle that a director's data must set.
   };
 
   struct Operation {
@@ -23,6 +24,8 @@ struct Description {
   };
 
   void Read(void* self, const Data& data, const Scope& scope) const;
+  /// Fails on a field that needs an object and is given none in `data`.
+  void RequireObjects(const Data& data, std::string_view whose) const;
   void Copy(void* self, void* original, const Copies& copies) const;
   const Field* FindField(std::string_view name) const;
   const Operation* FindOperation(std::string_view name) const;
@@ -36,6 +39,11 @@ struct Description {
 
 template <class T>
 const Description& DescriptionOf();
+
+template <class T>
+struct IsHandle : std::false_type {};
+template <class T>
+struct IsHandle<Handle<T>> : std::true_type {};
 
 /// Handed to `static void Describe(Schema<T>&)`, in which a component or a plain record names what scene data may set
 /// and call. Cloning copies exactly these fields.
@@ -52,7 +60,13 @@ class Schema {
     const auto copy = [member](void* self, void* original, const Copies& copies) {
       Redirect(Self(self).*member = Self(original).*member, copies);
     };
-    description_.fields.push_back({std::move(name), read, copy});
+    description_.fields.push_back({std::move(name), read, copy, IsHandle<Value>::value});
+    return *this;
+  }
+
+  /// Lets the field just named be left without an object, which a director could not otherwise.
+  Schema& Optional() {
+    description_.fields.back().needsAnObject = false;
     return *this;
   }
 

@@ -56,6 +56,8 @@ std::string FileOf(std::string_view name) {
 
 std::unique_ptr<Scene> BuildScene(const std::string& file) {
   Blueprint blueprint(FileStem(file));
+  // With nothing but its camera, a scene would show a blank screen with no way on.
+  if (const Data written = Content::Yaml(file); !written) written.Fail("the scene is empty");
   blueprint.Apply(Data::Parse(kEverySceneBeginsWith, file));
   blueprint.ApplyFile(file);
   if (!blueprint.components.empty()) {

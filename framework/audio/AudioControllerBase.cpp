@@ -7,6 +7,7 @@
 #include "engine/core/Service.h"
 #include "engine/device/Store.h"
 #include "framework/ads/AdsInterop.h"
+#include "framework/core/ServiceFade.h"
 #include "framework/core/VyxSettings.h"
 #include "framework/localization/LocalizationManager.h"
 #include "framework/scenes/SceneLoaderBase.h"
@@ -16,8 +17,11 @@ namespace {
 constexpr const char* kMainVolumeKey = "VyxMainVolume";
 constexpr float kInaudible = 0.01F;
 constexpr std::string_view kSilenceMark = "||";
+/// A sound that began while the screen darkened is still heard once it is dark: it ends quickly, but without a click.
+constexpr float kDarkFadeSeconds = 0.1F;
 
-struct AudioCore : Tracked {
+/// Sounds go as the picture does: while the screen darkens for a change of scene, all but the music fade out with it.
+struct AudioCore : Tracked, IFadeCallbackReceiver {
   AudioCore() {
     const float volume = Store::GetFloat(kMainVolumeKey, 1);
     Listener::SetVolume(volume);
@@ -29,11 +33,25 @@ struct AudioCore : Tracked {
     SceneLoaderBase::OnScreenObscured().Add({this, &AudioCore::OnSceneTransitionStart});
     SceneLoaderBase::OnLoadProgressChange().Add({this, &AudioCore::OnSceneLoadProgressChange});
     SceneLoaderBase::OnTransitionCompleted().Add({this, [this] { valid_play = true; }});
+    ServiceFade::AddReceiver(this);
   }
+  ~AudioCore() override { ServiceFade::RemoveReceiver(this); }
+
+  void OnScreenBeganToGetDark() override {
+    if (const auto transition = SceneLoaderBase::GetTransitionHandler())
+      FadeOutAllButMusic(transition->fade_in_seconds());
+  }
+  void OnScreenBecameFullyVisible() override {}
 
   void OnSceneTransitionStart() {
-    AudioControllerBase::ReleaseLeaveMusic();
+    FadeOutAllButMusic(kDarkFadeSeconds);
     valid_play = false;
+  }
+
+  void FadeOutAllButMusic(float seconds) {
+    for (AudioStreamContainer& group : groups) {
+      if (!group.IsMusicLike()) group.StopSounds(seconds);
+    }
   }
   void OnSceneLoadProgressChange(float percent) { valid_play = percent > 0.5F; }
 

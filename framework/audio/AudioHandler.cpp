@@ -85,7 +85,8 @@ PlayingSound AudioHandler::Start(Handle<AudioSource> source) {
 
   AudioStreamContainer& group = AudioControllerBase::GetGroup(stream_group_id);
   const ClipRef& first = audio_clips.front();
-  playingSound = !duplicates_allowed && first ? group.GetPlaying(first->name()) : PlayingSound::Empty;
+  // Twice in one frame, a sound would only be louder: even where duplicates are allowed, it is heard once.
+  playingSound = first ? group.GetPlaying(first->name(), duplicates_allowed) : PlayingSound::Empty;
   if (playingSound) {
     playingSound.Volume(volume).Pitch(pitch).Loop(loop);
   } else {

@@ -28,7 +28,9 @@ PlayingSound AudioStream::Play(const AudioHandler& handler, bool firstOnly) {
     return PlayingSound::Empty;
   }
   playing_ = true;
+  ending_ = false;
   ++soundId_;
+  startFrame_ = Time::Frame();
   volume_self_ = handler.volume;
   pitch_self_ = handler.pitch;
   src_->ignoreListenerPause = handler.ignore_pause;
@@ -55,11 +57,13 @@ void AudioStream::Pause(bool pause) {
 void AudioStream::Stop(float fade_duration) {
   if (!src_ || !playing_) return Stop();
   const float fade = src_->loop ? fade_duration : std::min(fade_duration, GetTimeLeft());
+  ending_ = fade > 0;
   SetSmoothVolume(fade, 0, {this, [this] { Stop(); }});
 }
 
 void AudioStream::Stop() {
   if (!std::exchange(playing_, false)) return;
+  ending_ = false;
   const auto keptAlive = shared_from_this();
   smooth_volume_change_action_.Stop();
   sound_stop_monitor_.Stop();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Time.h"
 #include "framework/audio/AudioSequenceStream.h"
 #include "framework/audio/PlayingSound.h"
 #include "framework/core/SafeEvent.h"
@@ -30,6 +31,9 @@ class AudioStream : public Tracked, public std::enable_shared_from_this<AudioStr
   bool playing() const { return playing_; }
   /// Counts the sounds that it has started.
   std::uint64_t soundId() const { return soundId_; }
+  bool StartedThisFrame() const { return playing_ && startFrame_ == Time::Frame(); }
+  /// Fading out to its stop.
+  bool ending() const { return ending_; }
   bool IsSequence() const { return sequence_playing_ != nullptr; }
   bool IsPlayingClip(std::string_view clip_name, bool searchInWholeSequence) const;
   std::string GetClipName() const;
@@ -58,7 +62,9 @@ class AudioStream : public Tracked, public std::enable_shared_from_this<AudioStr
   Handle<AudioSource> src_;
   AudioStreamContainer& container_;
   bool playing_ = false;
+  bool ending_ = false;
   std::uint64_t soundId_ = 0;
+  std::int64_t startFrame_ = -1;
   float volume_self_ = 1;
   float pitch_self_ = 1;
   std::vector<Callback<>> onComplete_;

@@ -10,6 +10,10 @@ namespace {
 
 constexpr const char* settings_volume_pref = "vyxgroupvolume";
 constexpr const char* settings_muted_pref = "vyxgroupmuted";
+/// Music already lies well under speech, and it would pump if it made as much room for each line as an effect does.
+constexpr float kMusicDuckUnderSpeech = 6;
+/// In a solo group, the sound that gives way fades out under the new one.
+constexpr float kSoloCrossfadeSeconds = 1;
 
 void Save(const std::string& key, const Store::Value& value) {
   Store::Set(key, value);
@@ -79,7 +83,7 @@ void AudioStreamContainer::OnPrepareNewSound() {
                       name(), stream->GetClipName()),
           true);
     } else {
-      stream->Stop();
+      stream->Stop(kSoloCrossfadeSeconds);
       ++stopped;
     }
   }
@@ -92,8 +96,9 @@ bool AudioStreamContainer::IsSoundPlaying(const std::string& snd_name, bool sear
   return std::ranges::any_of(elements_, plays) || Count(OnSoundPlayingRequest, snd_name, 0) > 0;
 }
 
-PlayingSound AudioStreamContainer::GetPlaying(const std::string& snd_name) const {
+PlayingSound AudioStreamContainer::GetPlaying(const std::string& snd_name, bool startedThisFrame) const {
   for (const auto& stream : elements_) {
+    if (stream->ending() || (startedThisFrame && !stream->StartedThisFrame())) continue;
     if (stream->IsPlayingClip(snd_name, true)) return PlayingSound(*stream);
   }
   return PlayingSound::Empty;
@@ -108,6 +113,7 @@ AudioStream& AudioStreamContainer::GetEmpty() {
 }
 
 AudioStream& AudioStreamContainer::BindStream(Handle<AudioSource> source) {
+  if (IsMusicLike()) source->duckUnderSpeech = kMusicDuckUnderSpeech;
   return *elements_.emplace_back(std::make_shared<AudioStream>(source, *this));
 }
 

@@ -35,7 +35,8 @@ class AudioStreamContainer {
   int StopSound(const std::string& snd_name, float fade_duration = 0);
   void StopSounds(float fade_duration = 0);
   bool IsSoundPlaying(const std::string& snd_name, bool searchInWholeSequence = false) const;
-  PlayingSound GetPlaying(const std::string& snd_name) const;
+  /// The first sound that has that name anywhere in it; or only one begun in this very frame.
+  PlayingSound GetPlaying(const std::string& snd_name, bool startedThisFrame = false) const;
 
   /// In a solo group, stops the sounds whose end nobody waits for.
   void OnPrepareNewSound();

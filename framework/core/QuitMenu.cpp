@@ -1,7 +1,9 @@
 #include "framework/core/QuitMenu.h"
 
 #include "engine/device/Device.h"
+#include "engine/scene/World.h"
 #include "framework/core/KeyListener.h"
+#include "framework/core/PausePanel.h"
 #include "framework/localization/LocalizationManager.h"
 
 REGISTER_COMPONENT(QuitMenu);
@@ -18,7 +20,12 @@ void QuitMenu::OnEnable() { KeyListener::AddKey(KeyListener::kBackKey, {this, &Q
 void QuitMenu::OnDisable() { KeyListener::OnKeyPressed().Remove({this, &QuitMenu::OnKeyPressed}); }
 
 void QuitMenu::OnKeyPressed(const std::string& key) {
-  if (key == KeyListener::kBackKey) ShowQuitDialogue();
+  if (key != KeyListener::kBackKey) return;
+  // The back key steps back out of what is open. A pause panel answers the key itself.
+  for (const Handle<DialoguePanel>& open : World::FindAll<DialoguePanel>()) {
+    if (open->isVisible() && dynamic_cast<PausePanel*>(open.get()) == nullptr) return open->ShowPannel(false, true);
+  }
+  ShowQuitDialogue();
 }
 
 void QuitMenu::ShowQuitDialogue() {

@@ -2,7 +2,7 @@
 
 #include "framework/core/WarningPanel.h"
 
-/// Answers the back key by asking whether to quit.
+/// Answers the back key: it closes a panel that is open, and otherwise asks whether to quit.
 class QuitMenu : public Component {
  public:
   static void Describe(Schema<QuitMenu>& schema);

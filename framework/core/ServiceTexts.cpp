@@ -1,5 +1,7 @@
 #include "framework/core/ServiceTexts.h"
 
+#include <fmt/core.h>
+
 #include "framework/localization/Languages.h"
 
 std::string ServiceTexts::Pick(const char* russian, const char* other) {
@@ -22,4 +24,15 @@ std::string ServiceTexts::PleaseWait() {
     if (language == Languages::GetLanguage()) return text;
   }
   return "Please wait";
+}
+
+std::string ServiceTexts::CannotSave(const std::string& reason) {
+  switch (Languages::GetLanguage()) {
+    case Language::Russian:
+      return fmt::format("Игра не может сохранить успехи: {}. Она пробует снова.", reason);
+    case Language::Polish:
+      return fmt::format("Gra nie może zapisać postępów: {}. Próbuje dalej.", reason);
+    default:
+      return fmt::format("The game cannot save its progress: {}. It keeps trying.", reason);
+  }
 }

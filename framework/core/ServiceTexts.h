@@ -23,6 +23,8 @@ class ServiceTexts {
   static std::string WiFiAdvice() {
     return Pick("Рекомендуется использовать только сеть WiFi", "Recommended to use WiFi only");
   }
+  /// That the progress is not being saved, and why.
+  static std::string CannotSave(const std::string& reason);
   static std::string WiFiOnly() { return Pick("Использовать WiFi сеть", "Using WiFi only"); }
 
  private:

@@ -66,7 +66,10 @@ std::string LangButton::GetLangText(Language lang) {
 }
 
 void LangButton::SetSprite(Language lang) {
-  if (SpriteRef icon = GetLangSprite(lang)) GetButtonImage()->sprite = std::move(icon);
+  // Without an image of its own it only names the language.
+  if (const Handle<Image> image = GetButtonImage()) {
+    if (SpriteRef icon = GetLangSprite(lang)) image->sprite = std::move(icon);
+  }
   if (language_text) language_text->text = GetLangText(lang);
 }
 

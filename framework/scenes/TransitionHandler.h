@@ -25,6 +25,7 @@ class TransitionHandler : public std::enable_shared_from_this<TransitionHandler>
   /// While this is off the screen stays dark and the loaded scene waits. It can be switched at any time.
   virtual TransitionHandler& AllowSceneActivation(bool allow = true);
   bool IsSceneActivationAllowed() const { return allow_done_transition; }
+  float fade_in_seconds() const { return fade_in_duration; }
 
   /// An offer that took over during this transition has ended.
   virtual void CompleteOffer(const ISceneOffer& /*sceneOffer*/) {}

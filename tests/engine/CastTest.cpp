@@ -38,6 +38,15 @@ TEST_F(CastTest, APirateCheersOnceMoreAfterTheCrowdWasCalmed) {
   EXPECT_EQ(pirate->Current().clip, "idle");
 }
 
+TEST_F(CastTest, WhoFallsAsleepSinksToTheFloorAndSleepsOn) {
+  const auto papa = Enter("papa");
+  papa->Play("fall-asleep");
+  EXPECT_TRUE(StepUntil([] { return Find("Actor/lap")->active(); }, 2)) << "the knees give";
+  StepSeconds(2);
+  EXPECT_EQ(papa->Current().clip, "lie-asleep");
+  EXPECT_TRUE(Find("Actor/eyes-shut")->active());
+}
+
 TEST_F(CastTest, TheMouthMovesWhileTheLegsWalk) {
   const auto tumka = Enter("tumka");
   tumka->SetBool("WalkBool", true);

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/resources/Content.h"
@@ -24,6 +26,8 @@ struct Pie : Component {
         .Field("bites", &Pie::bites)
         .Field("slices", &Pie::slices)
         .Field("other", &Pie::other)
+        .Field("dish", &Pie::dish)
+        .Optional()
         .Field("whenEaten", &Pie::whenEaten)
         .Operation("Bite", &Pie::Bite);
   }
@@ -34,6 +38,7 @@ struct Pie : Component {
   int bites = 0, bitesAtCreate = -1;
   std::vector<Slice> slices;
   Handle<Pie> other;
+  Handle<Object> dish;
   Action whenEaten;
 };
 REGISTER_COMPONENT(Pie);
@@ -47,6 +52,18 @@ objects:
   Plate: {at: [1, 2]}
   Pie:
     Pie: {bites: 1, slices: [{plate: Plate, size: 2}], whenEaten: Bite(2)})");
+  }
+
+  /// Templates that each use the next ten times: a million objects.
+  void WriteFanOut() const {
+    for (int level = 1; level <= 6; ++level) {
+      std::string objects = "objects:\n";
+      for (char name = 'A'; name <= 'J'; ++name) {
+        objects +=
+            level < 6 ? fmt::format("  {}: {{use: kit/fan{}}}\n", name, level + 1) : fmt::format("  {}: {{}}\n", name);
+      }
+      WriteContent(fmt::format("kit/fan{}.yaml", level), objects);
+    }
   }
 };
 
@@ -83,8 +100,29 @@ TEST_F(SceneFileTest, AClonePointsAtItsOwnPartsAndKeepsOutsideReferences) {
   EXPECT_EQ(pie->other, Find<Pie>("Spare"));
 }
 
+/// Each list holds the one before ten times: a few hundred bytes that would make ten million values.
+std::string AliasesOfAliases() {
+  std::string lists = "objects: {L0: &l0 [x, x, x, x, x, x, x, x, x, x]";
+  for (int level = 1; level < 7; ++level) {
+    lists += fmt::format(", L{}: &l{} [", level, level);
+    for (int item = 0; item < 10; ++item) lists += fmt::format("{}*l{}", item > 0 ? ", " : "", level - 1);
+    lists += "]";
+  }
+  return lists + "}";
+}
+
+TEST_F(SceneFileTest, AParentIsTheShallowestOfItsNameHoweverManyShareIt) {
+  for (const int tables : {2, 20}) {
+    std::string yaml = "objects:\n  Plate: {at: [0, 7]}\n  Cup: {parent: Plate}\n";
+    for (int table = 0; table < tables; ++table) yaml += fmt::format("  Table{}: {{use: kit/table}}\n", table);
+    ASSERT_TRUE(Stage(yaml)) << tables;
+    EXPECT_EQ(Find("Cup")->position(), Vec3(0, 7, 0)) << tables;
+  }
+}
+
 TEST_F(SceneFileTest, AMistakeIsReportedWithItsLineAndLeavesTheOpenSceneAlone) {
   WriteContent("kit/loop.yaml", "\n\n\nuse: kit/loop");
+  WriteFanOut();
   const std::pair<std::string, std::string> mistakes[] = {
       {"Cake: {}", ":4: unknown component or key 'Cake'"},
       {"Pie: {bitez: 1}", ":4: unknown field 'bitez'"},
@@ -98,8 +136,11 @@ TEST_F(SceneFileTest, AMistakeIsReportedWithItsLineAndLeavesTheOpenSceneAlone) {
       {"sprite: props/unicorn", ":4: no sprite 'props/unicorn'"},
       {"use: kit/nothing", ":4: no template 'kit/nothing'"},
       {"use: kit/loop", "kit/loop.yaml:4: 'kit/loop' uses itself"},
+      {AliasesOfAliases(), ":4: the file makes more than"},
+      {"use: kit/fan1", "kit/fan6.yaml:10: 'Stage"},
       {"parent: Thing", ":4: 'Thing' would be beneath itself"},
       {"objects: {A: {use: kit/table}, B: {use: kit/table}, ./Plate: {}}", ":4: './Plate' names several"},
+      {"Pie: {other: Pie}\n    objects: {A: {use: kit/table}, B: {use: kit/table}}", ":4: 'Pie' names several"},
       {"at: [1, 2, 3, 4]", ":4: expected [x, y]"},
       {"color: #ffffff\n    sortingLayer: Top", ":5: 'Top' is no SortingLayer"},
       {"at: [1, 2}", ":4: "},
@@ -113,6 +154,20 @@ TEST_F(SceneFileTest, AMistakeIsReportedWithItsLineAndLeavesTheOpenSceneAlone) {
     EXPECT_EQ(Logged(message), 1) << line;
   }
   EXPECT_TRUE(World::Find("Survivor"));
+}
+
+TEST_F(SceneFileTest, AnEmptySceneAndADirectorWithoutItsPartsAreMistakes) {
+  const std::pair<std::string, std::string> mistakes[] = {
+      {"", ".yaml:1: the scene is empty"},
+      {"# to be written\n\n", ".yaml:1: the scene is empty"},
+      {"objects:\n  Director:\n    Pie: {bites: 1}", ".yaml:3: 'other' is missing: the director's 'other' must name"},
+      {"objects:\n  Director:\n    Pie:\n      other: ~", ".yaml:4: the director's 'other' must name an object"},
+  };
+  for (const auto& [yaml, message] : mistakes) {
+    EXPECT_FALSE(Stage(yaml)) << yaml;
+    EXPECT_EQ(Logged(message), 1) << yaml;
+  }
+  EXPECT_TRUE(Stage("objects:\n  Director:\n    Pie: {other: Spare}\n  Spare: {Pie: {}}"));
 }
 
 TEST_F(SceneFileTest, AScenesFilesReadAheadAreTheOnesItIsBuiltFromAndTheirMistakesAreReported) {

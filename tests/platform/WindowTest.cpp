@@ -281,6 +281,8 @@ TEST(Window, TheProgramExplainsItselfWhenItCannotPlay) {
   } cases[] = {
       {"", "--version", 0, "tumka 1."},
       {"", "--size huge", 2, "--size"},
+      {"", "--data-dir ''", 2, "--data-dir: give a folder"},
+      {"", "--data-dir printed", 2, "--data-dir: printed is not a folder"},
       {"", "", 1, "There is no display to open a window on.\n"},
       {"LIBGL_DRIVERS_PATH=/nowhere DISPLAY=" + display.name(), "", 1, "OpenGL ES 3 is not available"},
   };

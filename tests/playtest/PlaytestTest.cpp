@@ -140,9 +140,23 @@ TEST_F(PlaytestTest, SettingsKeepTheirTypesAndTheDataFolderOutlastsTheRun) {
   Play(first);
 
   EXPECT_EQ(Play(run).First("key", "quits")["value"], 43);
+  first.insert(first.end(), {"--content", content.path()});
   std::ostringstream ignored;
   EXPECT_THAT(std::get<Options>(ParseOptions(first, ignored, ignored)).settings,
               testing::ElementsAre(Setting{"quits", 41}, Setting{"volume", 0.5F}, Setting{"name", "1=x"}));
+}
+
+TEST_F(PlaytestTest, LanguagesSeedsAndDrawingTakeTheirWholeRange) {
+  std::ostringstream ignored;
+  const auto parse = [&](const Arguments& arguments) {
+    return std::get<Options>(ParseOptions(arguments, ignored, ignored));
+  };
+  EXPECT_EQ(parse({"--language", "polish"}).language, "Polish");
+  EXPECT_EQ(parse({"--seed", "18446744073709551615"}).seed, 18446744073709551615U);
+  EXPECT_EQ(parse({"--seed", "0"}).seed, 0U);
+  EXPECT_EQ(parse({"--draw"}).drawEvery, 1);
+  EXPECT_EQ(parse({"--draw=60"}).drawEvery, 60);
+  EXPECT_EQ(parse({"--scene", "scene7", "--until", "MapScene"}).scene, "scene7");
 }
 
 TEST_F(PlaytestTest, EachKindOfTroubleHasItsOutcomeAndAClearMessage) {
@@ -158,7 +172,6 @@ TEST_F(PlaytestTest, EachKindOfTroubleHasItsOutcomeAndAClearMessage) {
   } cases[] = {
       {{"--help"}, Outcome::Done, "--until-stored"},
       {{"--scene", "Broken"}, Outcome::Faulty, "Broken.yaml:2: "},
-      {{"--scene", "Nowhere"}, Outcome::Faulty, "Missing: scene Nowhere"},
       {{"--scene", "Lame", "--until", "Chase", "--seconds", "3"}, Outcome::Faulty, "WalkBool"},
       {{"--replay", torn}, Outcome::Faulty, "torn:2: "},
       {{"--wav", torn + "/a.wav"}, Outcome::Faulty, "cannot write"},
@@ -167,6 +180,17 @@ TEST_F(PlaytestTest, EachKindOfTroubleHasItsOutcomeAndAClearMessage) {
       {{"--size", "0x480"}, Outcome::BadOptions, "--size"},
       {{"--seconds", "nan"}, Outcome::BadOptions, "--seconds"},
       {{"--player", "cat"}, Outcome::BadOptions, "--player"},
+      {{"--scene", "Nowhere"},
+       Outcome::BadOptions,
+       "--scene: there is no scene Nowhere (known: Broken, CastLineUp, Chase,"},
+      {{"--until", "Nowhere"},
+       Outcome::BadOptions,
+       "--until: there is no scene Nowhere (known: Broken, CastLineUp, Chase,"},
+      {{"--language", "Klingon"}, Outcome::BadOptions, "no language Klingon (known: Arabic, Belarusian,"},
+      {{"--seed", "-1"}, Outcome::BadOptions, "--seed: -1 is not a whole number from 0 to 18446744073709551615"},
+      {{"--seed", "18446744073709551616"}, Outcome::BadOptions, "from 0 to 18446744073709551615"},
+      {{"--draw=0"}, Outcome::BadOptions, "--draw: 0 is not a whole number from 1 to 2147483647"},
+      {{"--draw=2147483648"}, Outcome::BadOptions, "from 1 to 2147483647"},
       {{"--set", "hits"}, Outcome::BadOptions, "--set"},
       {{"--until-stored", "hits=many"}, Outcome::BadOptions, "--until-stored"},
       {{"--seconds", "1", "--shot", "2:a.png"}, Outcome::BadOptions, "--shot"},

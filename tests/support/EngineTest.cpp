@@ -28,7 +28,7 @@ EngineTest::~EngineTest() {
 }
 
 void EngineTest::RestartDrawingOn(GraphicsDevice& device) {
-  engine.emplace(Platform{files, clock, device, typesetter, sound, host, network, unpacker, *plugins}, options);
+  engine.emplace(Platform{*disk, clock, device, typesetter, sound, host, network, unpacker, *plugins}, options);
   Log::Written().Add([this](LogLevel level, const std::string& text) { log.push_back({level, text}); });
 }
 

@@ -77,6 +77,7 @@ class EngineTest : public testing::Test {
   ArchiveReader unpacker;
   StandIns standIns;
   /// What the next run uses.
+  FileSystem* disk = &files;
   Plugins* plugins = &standIns;
   EngineOptions options;
   std::vector<LogLine> log;

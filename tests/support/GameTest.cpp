@@ -3,6 +3,9 @@
 #include "app/Launch.h"
 #include "engine/audio/Listener.h"
 #include "engine/device/Store.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/physics/Collider.h"
 
 void GameTest::StartAt(const std::string& scene, const std::function<void()>& prepare) {
   constexpr double kLongestStartUp = 10;
@@ -34,3 +37,70 @@ void GameTest::WaitForClearScreen() {
 }
 
 int GameTest::Heard(const std::string& clip) const { return static_cast<int>(std::ranges::count(heard, clip)); }
+
+namespace {
+
+/// The lowest share of the screen's height, where a hand rests on a tablet.
+constexpr float kWristStrip = 0.08F;
+
+std::optional<Rect> PictureBounds(const Object& thing) {
+  std::optional<Rect> bounds;
+  for (const Handle<SpriteRenderer>& sprite : thing.AllBeneath<SpriteRenderer>()) {
+    const Rect own = sprite->Bounds();
+    bounds = bounds.value_or(own).Including(own.min).Including(own.max);
+  }
+  return bounds;
+}
+
+}  // namespace
+
+void GameTest::ExpectEasyToTouch(Handle<Object> thing) {
+  constexpr float kLeastAcross = 0.12F;
+  SCOPED_TRACE(thing->Path());
+  const auto collider = thing->Get<Collider>();
+  const std::optional<Rect> picture = PictureBounds(*thing);
+  ASSERT_TRUE(collider && picture);
+  const Vec2 across = collider->Bounds().size() / Camera::Main()->View().size().y;
+  EXPECT_GE(std::min(across.x, across.y), kLeastAcross) << "of the screen's height";
+
+  // The box around a round picture has empty corners, so the hit area need only reach past the middle of each side.
+  constexpr float kBeyond = 0.05F;
+  const Vec2 centre = picture->centre(), half = picture->size() / 2.F;
+  for (const Vec2& side : {Vec2(half.x, 0), Vec2(-half.x, 0), Vec2(0, half.y), Vec2(0, -half.y)}) {
+    const Vec2 past = centre + side + glm::sign(side) * kBeyond;
+    EXPECT_TRUE(collider->Contains(past)) << "ends inside the picture, short of " << past.x << ", " << past.y;
+  }
+}
+
+void GameTest::ExpectWithinReach(Handle<Object> thing) {
+  SCOPED_TRACE(thing->Path());
+  const Rect view = Camera::Main()->View(), hit = thing->Get<Collider>()->Bounds();
+  EXPECT_GE(hit.min.x, view.min.x) << "cut at the left";
+  EXPECT_LE(hit.max.x, view.max.x) << "cut at the right";
+  EXPECT_LE(hit.max.y, view.max.y) << "cut at the top";
+  EXPECT_GE((hit.min.y - view.min.y) / view.size().y, kWristStrip) << "of the screen's height above the bottom";
+}
+
+void GameTest::ExpectWholeInView(Handle<Object> thing) {
+  SCOPED_TRACE(thing->Path());
+  const std::optional<Rect> picture = PictureBounds(*thing);
+  ASSERT_TRUE(picture);
+  // A picture that grazes the frame looks cut, so it keeps a little room.
+  const Rect screen = Camera::Main()->View();
+  const Vec2 room(0.02F * screen.size().y);
+  const Rect view{screen.min + room, screen.max - room};
+  EXPECT_TRUE(view.Contains(picture->min) && view.Contains(picture->max))
+      << "the picture spans " << picture->min.x << ", " << picture->min.y << " to " << picture->max.x << ", "
+      << picture->max.y << " and the screen, less a little room, " << view.min.x << ", " << view.min.y << " to "
+      << view.max.x << ", " << view.max.y;
+}
+
+void GameTest::ExpectClearOfThePauseButton(Handle<Object> thing) {
+  constexpr float kCorner = 0.2F;  // Of the screen's height each way: the button of `ui/corner_button` and its margin.
+  SCOPED_TRACE(thing->Path());
+  const std::optional<Rect> picture = PictureBounds(*thing);
+  ASSERT_TRUE(picture);
+  const Rect screen = Camera::Main()->View();
+  const float side = kCorner * screen.size().y;
+  EXPECT_FALSE(picture->Overlaps({screen.max - side, screen.max})) << "under the pause button";
+}

@@ -18,6 +18,16 @@ class GameTest : public EngineTest {
   /// How often a clip has begun to play in this run.
   int Heard(const std::string& clip) const;
 
+  /// What a child's finger needs of a thing to touch, as the main camera shows it now: a hit area at least 12% of the
+  /// screen's height each way, which reaches beyond the picture on every side.
+  static void ExpectEasyToTouch(Handle<Object> thing);
+  /// And that all of its hit area is on the screen, above the strip along the bottom where wrists rest.
+  static void ExpectWithinReach(Handle<Object> thing);
+  /// That all of its picture is on the screen, clear of the frame.
+  static void ExpectWholeInView(Handle<Object> thing);
+  /// That none of its picture lies under the pause button, in the top right corner.
+  static void ExpectClearOfThePauseButton(Handle<Object> thing);
+
   /// The clips that began to play and the scenes that became active in this run, in order.
   std::vector<std::string> heard, visited;
 };

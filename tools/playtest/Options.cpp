@@ -1,11 +1,15 @@
 #include "tools/playtest/Options.h"
 
 #include <filesystem>
+#include <limits>
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "app/CommandLine.h"
 #include "engine/core/Names.h"
+#include "framework/core/Language.h"
+#include "platform/common/Folders.h"
 
 namespace playtest {
 namespace {
@@ -17,6 +21,48 @@ double ParseSeconds(const std::string& text) {
   const std::optional<double> seconds = ParseNumber<double>(text);
   if (seconds && *seconds >= 0 && *seconds <= kMostSeconds) return *seconds;
   throw CLI::ValidationError(text + " is not a number of seconds");
+}
+
+/// A whole number from `least` up, or a message that names the range.
+template <class Whole>
+Whole ParseWhole(const std::string& text, Whole least) {
+  const std::optional<Whole> number = ParseNumber<Whole>(text);
+  if (number && *number >= least) return *number;
+  throw CLI::ValidationError(
+      fmt::format("{} is not a whole number from {} to {}", text, least, std::numeric_limits<Whole>::max()));
+}
+
+std::string ParseLanguage(const std::string& text) {
+  const std::optional<Language> language = ParseEnum<Language>(text);
+  if (language && language != Language::None) return EnumName(*language);
+  std::vector<std::string> names;
+  for (const Language known : EnumValues<Language>()) {
+    if (known != Language::None) names.push_back(EnumName(known));
+  }
+  throw CLI::ValidationError(fmt::format("there is no language {} (known: {})", text, fmt::join(names, ", ")));
+}
+
+/// The scenes of the game's content and of `--content`, by name.
+std::vector<std::string> SceneNames(const std::string& contentFolder) {
+  std::vector<std::string> folders = FindContentFolders();
+  if (!contentFolder.empty()) folders.push_back(contentFolder);
+  std::vector<std::string> names;
+  for (const std::string& folder : folders) {
+    std::error_code absent;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(folder + "/scenes", absent)) {
+      if (file.path().extension() == ".yaml") names.push_back(file.path().stem());
+    }
+  }
+  std::ranges::sort(names);
+  names.erase(std::ranges::unique(names).begin(), names.end());
+  return names;
+}
+
+void CheckScene(const std::string& option, const std::string& name, const std::vector<std::string>& scenes) {
+  if (name.empty() || std::ranges::any_of(scenes, [&](const auto& scene) { return EqualIgnoringCase(scene, name); })) {
+    return;
+  }
+  throw CLI::ValidationError(option, fmt::format("there is no scene {} (known: {})", name, fmt::join(scenes, ", ")));
 }
 
 std::pair<std::string, std::string> SplitAt(char separator, const std::string& text) {
@@ -62,8 +108,10 @@ void AddCourse(CLI::App& app, Options& options) {
 
 void AddMachine(CLI::App& app, Options& options) {
   AddMachineOptions(app, options.size, options.dataFolder, options.device);
-  app.add_option("--language", options.language, "The device's language (English)")->type_name("NAME");
-  app.add_option("--seed", options.seed, "The random seed (1)")->type_name("N");
+  Add(app, "--language", "NAME", "The device's language (English)",
+      [&](const std::string& text) { options.language = ParseLanguage(text); });
+  Add(app, "--seed", "N", "The random seed (1)",
+      [&](const std::string& text) { options.seed = ParseWhole<std::uint64_t>(text, 0); });
   app.add_option("--content", options.contentFolder, "A folder whose files override the game's content")
       ->check(CLI::ExistingDirectory);
 }
@@ -78,7 +126,11 @@ void AddOutputs(CLI::App& app, Options& options) {
   app.add_option("--sheet", options.sheet, "Save twelve frames spread over the run")->type_name("FILE.png");
   app.add_option("--wav", options.wav, "Save the mixed sound")->type_name("FILE");
   app.add_flag("--draw{1}", options.drawEvery,
-               "Draw every frame, for timing; --draw=N draws every Nth, and each frame of a change of scene");
+               "Draw every frame, for timing; --draw=N draws every Nth, and each frame of a change of scene")
+      ->check([](const std::string& text) {
+        ParseWhole(text, 1);
+        return std::string();
+      });
 }
 
 }  // namespace
@@ -96,6 +148,9 @@ std::variant<Options, Outcome> ParseOptions(std::vector<std::string> arguments, 
   try {
     std::ranges::reverse(arguments);  // The parser takes them from the back.
     app.parse(arguments);
+    const std::vector<std::string> scenes = SceneNames(options.contentFolder);
+    CheckScene("--scene", options.scene, scenes);
+    CheckScene("--until", options.until, scenes);
     std::error_code absent;
     if (std::filesystem::equivalent(options.replay, options.trace, absent)) {
       throw CLI::ValidationError("--trace", "it would overwrite the trace to be replayed");

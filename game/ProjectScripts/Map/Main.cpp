@@ -62,7 +62,14 @@ void Main::LoadCurrentActiveGame() {
   TimeLeft -= Time::Delta();
   if (TimeLeft > 0) return;
   StartTimer = false;
-  Run(LoadGameEffect());
+  autoOpen_ = Run(LoadGameEffect());
+}
+
+void Main::ResetTimer() {
+  PutOffTimer();
+  if (!autoOpen_.running()) return;
+  autoOpen_.Stop();
+  StartTimer = true;
 }
 
 Routine Main::LoadGameEffect() {

@@ -20,7 +20,11 @@ class Main : public Component {
   void SelectLevel(Handle<MiniGamesCrossOptions> select, bool onlyLocation);
   void OpenVideo();
   void OpenMiniGame();
-  void ResetTimer() { TimeLeft = baseTimer; }
+  /// For a tap: a child who touches the map is not idle, so a game that was about to open waits for a whole new
+  /// countdown.
+  void ResetTimer();
+  /// For a drag step: it puts the countdown off, but not a game that is already about to open.
+  void PutOffTimer() { TimeLeft = baseTimer; }
 
   /// While it is set, the idle countdown runs.
   bool StartTimer = true;
@@ -41,6 +45,7 @@ class Main : public Component {
   void Leave(Handle<Object> buttonFace, Scenes MiniGamesCrossOptions::*target);
 
   float baseTimer = 0;
+  RoutineHandle autoOpen_;
   Handle<MiniGamesCrossOptions> focus;  ///< The point under the last press.
 };
 

@@ -11,6 +11,7 @@
 #include "game/toolkit/scenekit/Constants.h"
 
 REGISTER_COMPONENT(MinigamesLoader);
+STORED_INT(Constants::OPEN_ROPE, 0, 999);
 
 void MinigamesLoader::Describe(Schema<MinigamesLoader>& schema) {
   schema.Field("Bg", &MinigamesLoader::Bg)

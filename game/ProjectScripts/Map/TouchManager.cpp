@@ -51,7 +51,7 @@ void TouchManager::DragTo(float x) {
   const float side = glm::sign(x - drag_->pressX - kTurningPoint);
   if (std::abs(x - drag_->lastX) < kLeastMove || side == 0) return;
   Bg->SetPosition(Vec2(std::clamp(Bg->position().x + side * speed * Time::Delta(), _leftBound, _rightBound), 0));
-  Map::Main::Instance()->ResetTimer();
+  Map::Main::Instance()->PutOffTimer();
   drag_->lastX = x;
 }
 

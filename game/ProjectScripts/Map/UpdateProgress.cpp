@@ -4,6 +4,7 @@
 #include "game/toolkit/scenekit/Constants.h"
 
 REGISTER_COMPONENT(UpdateProgress);
+STORED_INT(Constants::SCENES_GAMES_COMPLETE, 0, 999);
 
 void UpdateProgress::Describe(Schema<UpdateProgress>& schema) {
   schema.Field("m_NextStage", &UpdateProgress::m_NextStage);

@@ -31,6 +31,7 @@ float LenthAnimation(Handle<Animator> animator) { return animator->Current().len
 void KitchenController::Describe(Schema<KitchenController>& schema) {
   schema.Field("mama_racoon", &KitchenController::mama_racoon)
       .Field("mainCamera", &KitchenController::mainCamera)
+      .Optional()
       .Field("timeMoveCamera", &KitchenController::timeMoveCamera)
       .Operation("NextStage", &KitchenController::NextStage)
       .Operation("NextProduct", &KitchenController::NextProduct);

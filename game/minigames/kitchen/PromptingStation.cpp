@@ -20,6 +20,7 @@ Tween Fly(Handle<Object> object, std::vector<Place> points, float seconds) {
 
 void PromptingStation::Describe(Schema<PromptingStation>& schema) {
   schema.Field("gameController", &PromptingStation::gameController)
+      .Optional()
       .Field("mainSound", &PromptingStation::mainSound)
       .Field("repeatingSound", &PromptingStation::repeatingSound)
       .Field("repeatingSoundSimple", &PromptingStation::repeatingSoundSimple)
@@ -93,6 +94,6 @@ Routine PromptingStation::RepeatWhenIdle(Line hint, const bool& wanted, double i
 }
 
 float PromptingStation::Hint(const Line& hint) const {
-  if (glow && active) PulseGlow(glow);
+  if (glow && Glows()) PulseGlow(glow);
   return Talk(hint);
 }

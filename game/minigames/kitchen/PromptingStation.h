@@ -33,6 +33,8 @@ class PromptingStation : public Component {
 
   /// Once the player has begun, no hint follows on the heels of the first prompt.
   virtual bool Begun() const { return !active; }
+  /// Whether a hint lights the glow, to show where the finger goes.
+  virtual bool Glows() const { return active; }
 
   Handle<GameControllerI> gameController;  ///< The scene's kitchen controller, if not given.
   std::string mainSound, repeatingSound, repeatingSoundSimple;

@@ -1,6 +1,12 @@
-#include "framework/audio/AudioControllerBase.h"
+#include "framework/audio/AudioController.h"
 #include "game/story/steps/Steps.h"
 #include "game/toolkit/scenekit/MyUtilClass.h"
+
+namespace {
+
+constexpr float kClamorFadeSeconds = 0.5F;
+
+}  // namespace
 
 /// Mary marches the crew up to the captain and demands his hat. They settle on a race against Tumka.
 class Scene13 : public Component {
@@ -26,9 +32,6 @@ class Scene13 : public Component {
     Run(ClamorCascade(charactersPirate));
   }
 
-  /// The clamour plays as music, which would outlast a scene that is left early.
-  void OnDestroy() override { AudioControllerBase::StopSound(soundFxPirates); }
-
   Routine Plot() {
     co_await NextFrame();
     co_await MarchUp();
@@ -50,9 +53,9 @@ class Scene13 : public Component {
     SwitchTo(Scenes::MapScene);
   }
 
-  /// The crew clamours until the captain has come to meet it.
+  /// The crew clamours over the tune until the captain has come to meet it.
   Routine MarchUp() {
-    AudioControllerBase::PlayMusic(soundFxPirates);
+    AudioController::PlaySound(soundFxPirates, StreamGroup::FX, 1, true);
     racoon->SetTrigger("walk");
     co_await NextFrame();
     co_await FrameWalk(allCharacters, pointToFinishCharacters, timeMoveCharacters);
@@ -62,7 +65,7 @@ class Scene13 : public Component {
 
     co_await StepForward(papaPirate, pointFinishPapa);
     Trigger(charactersPirate, "exit");
-    AudioControllerBase::StopSound(soundFxPirates);
+    AudioControllerBase::StopSound(soundFxPirates, kClamorFadeSeconds);
     co_await NextFrame();
   }
 

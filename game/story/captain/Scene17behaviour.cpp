@@ -25,19 +25,13 @@ void Scene17behaviour::Describe(Schema<Scene17behaviour>& schema) {
       .Operation("Finish", &Scene17behaviour::Finish);
 }
 
-// The silence ends with this scene, whichever comes next.
-void Scene17behaviour::OnDestroy() {
-  if (hasPausedAudio) AudioControllerBase::Pause(false);
-}
-
 Routine Scene17behaviour::Plot() {
   co_await Serve();
   co_await Cut();
   co_await Persuade();
   co_await Eat();
   co_await FallAsleep();
-  AudioControllerBase::Pause(true);
-  hasPausedAudio = true;
+  // The darkening hushes the snore, while the music carries on to the rejoicing.
   Finish();
 }
 

@@ -16,7 +16,6 @@ class Scene17behaviour : public Component {
   enum class Person { tolbo, raccoon };
 
   void OnStart() override { Run(Plot()); }
-  void OnDestroy() override;
 
   Routine Plot();
   Routine Serve();
@@ -38,5 +37,4 @@ class Scene17behaviour : public Component {
   Handle<Animator> animatorRacoon, animatorTolbo, animatorParrot;
   std::vector<Handle<Object>> faceForLookAtTolbo, defFaceTolbo, faceForLookAtRaccoon, defFaceRaccoon;
   Handle<EyesAdjuster> eyesAdjustTolbo, eyesAdjustRaccoon;
-  bool hasPausedAudio = false;
 };

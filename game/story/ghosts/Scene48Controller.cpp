@@ -17,6 +17,7 @@ class Scene48Controller : public Component {
         .Field("fader", &Scene48Controller::fader)
         .Field("cameraPoint", &Scene48Controller::cameraPoint)
         .Field("whiteMen", &Scene48Controller::whiteMen)
+        .Optional()
         .Field("circle", &Scene48Controller::circle)
         .Field("whitePirateTalk", &Scene48Controller::whitePirateTalk)
         .Field("whitePirateAll", &Scene48Controller::whitePirateAll);

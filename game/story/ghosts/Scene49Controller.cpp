@@ -6,6 +6,7 @@ class Scene49Controller : public Component {
  public:
   static void Describe(Schema<Scene49Controller>& schema) {
     schema.Field("mainCamera", &Scene49Controller::mainCamera)
+        .Optional()
         .Field("mountainsFront", &Scene49Controller::mountainsFront)
         .Field("waterFront", &Scene49Controller::waterFront)
         .Field("waterBack", &Scene49Controller::waterBack)

@@ -68,3 +68,4 @@ class Scene3 : public Component {
 };
 
 REGISTER_COMPONENT(Scene3);
+STORED_INT(kLevelKey, 0, 999);

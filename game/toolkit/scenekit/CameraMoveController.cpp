@@ -1,7 +1,9 @@
 #include "game/toolkit/scenekit/CameraMoveController.h"
 
 #include "engine/core/Log.h"
+#include "engine/graphics/Screen.h"
 #include "engine/tween/Motions.h"
+#include "framework/core/SmartAspectRatio.h"
 
 REGISTER_COMPONENT(CameraMoveController);
 
@@ -30,7 +32,7 @@ void CameraMoveController::MoveCamera(int index, float time) {
   SetStartPosition(index);
   const CameraMoveData& data = _listMoveDatas[index];
   Move(_camera, data.EndPosition, time).Eased(Ease::Linear);
-  Zoom(_camera, data.EndOrthoSize, time).Eased(Ease::Linear);
+  Zoom(_camera, data.EndOrthoSize * Widening(), time).Eased(Ease::Linear);
 }
 
 Seconds CameraMoveController::MoveCameraWait(int index, float time) {
@@ -49,11 +51,17 @@ void CameraMoveController::SetEndData() {
 
 void CameraMoveController::Record(Vec3& position, float& size) const {
   position = _camera->object().position();
-  size = _camera->size;
+  size = _camera->size / Widening();
   Log::Info("Camera pose saved: position [{}, {}, {}], size {}", position.x, position.y, position.z, size);
 }
 
 void CameraMoveController::Pose(Vec3 position, float size) {
   _camera->object().SetPosition(position);
-  _camera->size = size;
+  _camera->size = size * Widening();
+}
+
+float CameraMoveController::Widening() {
+  constexpr float kFramed = 16.F / 9;
+  const float aspect = Screen::Aspect();
+  return aspect < kFramed ? SmartAspectRatio::SizeForAspect(1, aspect, 1, kFramed) : 1;
 }

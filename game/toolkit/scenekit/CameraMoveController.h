@@ -2,7 +2,8 @@
 
 #include "engine/graphics/Camera.h"
 
-/// Glides a camera between poses. An index outside the list throws.
+/// Glides a camera between poses. An index outside the list throws. The poses are framed for 16:9: on a narrower screen
+/// it draws back, as `stages/wide_when_narrow` does for a still camera, so that a close-up keeps whom it shows.
 ///
 ///   CameraMoveController:
 ///     _camera: Camera
@@ -44,6 +45,8 @@ class CameraMoveController : public Component {
   void SaveEnd(CameraMoveData& data) const { Record(data.EndPosition, data.EndOrthoSize); }
   void Record(Vec3& position, float& size) const;
   void Pose(Vec3 position, float size);
+  /// How much larger than its pose's size the camera is drawn on this screen.
+  static float Widening();
 
   std::optional<CameraMoveData> CurrentData;
   std::vector<CameraMoveData> _listMoveDatas;

@@ -73,6 +73,17 @@ objects:
   EXPECT_EQ(Physics::At({}, LayerMask::Only(0)), Find<Collider>("Layered"));
 }
 
+TEST_F(PhysicsTest, APictureUnderThePointGoesBeforeTheHitAreaOfOneDrawnOverIt) {
+  ASSERT_TRUE(Stage(R"(
+objects:
+  Back: {sprite: dot, Collider: {}}
+  Front: {sprite: dot, at: [1.2, 0], order: 1, Collider: {margin: 0.5}})"));
+  EXPECT_THAT(NamesAt({0.4F, 0}), ElementsAre("Back", "Front"));
+  EXPECT_THAT(NamesAt({0.8F, 0}), ElementsAre("Front"));
+  Find("Back")->SetX(0.3F);
+  EXPECT_THAT(NamesAt({0.72F, 0}), ElementsAre("Front", "Back")) << "on both pictures, the one on top";
+}
+
 TEST_F(PhysicsTest, MistakesInTheDataAreLoud) {
   for (const auto& [components, complaint] : std::initializer_list<std::pair<std::string, std::string>>{
            {"Collider: {}", "no shape"},

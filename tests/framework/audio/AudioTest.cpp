@@ -19,6 +19,7 @@ using Audio = AudioController;
 
 constexpr const char* kLine = "am-1";
 constexpr const char* kTune = "sailing";
+constexpr const char* kDrum = "knock";
 
 class AudioTest : public GameTest {
  protected:
@@ -48,27 +49,53 @@ class AudioTest : public GameTest {
 TEST_F(AudioTest, GroupsScaleTheirSoundsAndKeepWhatIsSaved) {
   const auto playAll = [] {
     Audio::PlaySound("sea");
-    Audio::PlayVoice(kLine);
+    Audio::PlayVoice(kDrum);  // No line, which the others would make room for.
     Audio::PlayMusic(kTune);
   };
   playAll();
   EXPECT_FLOAT_EQ(Gain("sea"), 0.8F);
-  EXPECT_FLOAT_EQ(Gain(kLine), 1);
-  EXPECT_FLOAT_EQ(Gain(kTune), 0.3F);
+  EXPECT_FLOAT_EQ(Gain(kDrum), 1);
+  EXPECT_FLOAT_EQ(Gain(kTune), 0.95F);
 
   Audio::GetGroup(StreamGroup::FX).SetVolume(0.5F, true);
   Audio::MuteStreams(StreamGroup::VOICE, true);
   Audio::EnableMusic(false);
   EXPECT_FLOAT_EQ(Gain("sea"), 0.4F);
-  EXPECT_EQ(Gain(kLine), 0);
+  EXPECT_EQ(Gain(kDrum), 0);
   Audio::SetVolume(0.005F, true);
 
   StartWith();
   playAll();
   EXPECT_FLOAT_EQ(Gain("sea"), 0.002F);
-  EXPECT_FLOAT_EQ(Gain(kLine), 0.005F);
+  EXPECT_FLOAT_EQ(Gain(kDrum), 0.005F);
   EXPECT_EQ(Gain(kTune), 0);
   EXPECT_TRUE(AdsInterop::muteSounds());
+}
+
+TEST_F(AudioTest, EverythingElseMakesRoomForALineAndGetsItBack) {
+  const auto decibels = [](float gain, float full) { return 20 * std::log10(gain / full); };
+  Audio::PlaySound("sea", StreamGroup::FX, 1, true);
+  Audio::PlayMusic(kTune);
+  const float sea = Gain("sea"), tune = Gain(kTune);
+
+  // Some games speak through the effects.
+  const PlayingSound line = Audio::PlaySound(kLine);
+  StepSeconds(0.1);
+  EXPECT_FLOAT_EQ(Gain(kLine), 0.8F);
+  EXPECT_NEAR(decibels(Gain("sea"), sea), -12, 0.1);
+  EXPECT_NEAR(decibels(Gain(kTune), tune), -6, 0.1);
+
+  Audio::Pause(true);
+  StepSeconds(1);
+  Audio::Pause(false);
+  EXPECT_NEAR(decibels(Gain("sea"), sea), -12, 0.1) << "a line that waits out a pause keeps its room";
+
+  line.Stop();
+  StepSeconds(0.25);
+  EXPECT_NEAR(decibels(Gain("sea"), sea), -6, 0.5) << "it comes back gently";
+  StepSeconds(0.3);
+  EXPECT_FLOAT_EQ(Gain("sea"), sea);
+  EXPECT_FLOAT_EQ(Gain(kTune), tune);
 }
 
 TEST_F(AudioTest, OnlyMusicOutlastsTheDarkAndTheNextSceneIsHeardAtOnce) {
@@ -88,6 +115,25 @@ TEST_F(AudioTest, OnlyMusicOutlastsTheDarkAndTheNextSceneIsHeardAtOnce) {
   ASSERT_TRUE(PlayUntilScene("Next"));
   EXPECT_TRUE(tune);
   EXPECT_EQ(Heard("more_i_chaiki"), 1);
+}
+
+TEST_F(AudioTest, SoundsFadeOutWithThePictureAndWhatBeganInTheDarkeningStillEndsSoftly) {
+  WriteContent("scenes/Next.yaml", "objects: {}");
+  Audio::PlaySound("sea", StreamGroup::FX, 1, true);
+  Audio::PlayMusic(kTune);
+  SceneLoader::SwitchToScene("Next");
+  Step();
+  Audio::PlaySound("more_i_chaiki", StreamGroup::FX, 1, true);
+  std::vector<float> sea, late;
+  for (float gain = Gain("sea"); gain >= 0; gain = Gain("sea")) sea.push_back(gain);
+  for (float gain = Gain("more_i_chaiki"); gain >= 0; gain = Gain("more_i_chaiki")) late.push_back(gain);
+
+  EXPECT_TRUE(std::ranges::is_sorted(sea, std::greater()));
+  EXPECT_NEAR(sea.size() * Time::kStep, 0.5, 0.05) << "as long as the darkening";
+  EXPECT_LT(sea.back(), 0.05F);
+  EXPECT_GT(late.size(), 3);
+  EXPECT_LT(late.back(), 0.3F);
+  EXPECT_FLOAT_EQ(Gain(kTune), 0.95F);
 }
 
 TEST_F(AudioTest, AHandleFollowsItsOwnSoundToTheEnd) {
@@ -113,7 +159,9 @@ TEST_F(AudioTest, AHandleFollowsItsOwnSoundToTheEnd) {
 }
 
 TEST_F(AudioTest, EffectsDoubleButVoicesAndMusicDoNot) {
-  Audio::PlaySound("sea");
+  const PlayingSound effect = Audio::PlaySound("sea");
+  EXPECT_EQ(Audio::PlaySound("sea", StreamGroup::FX, 0.5F), effect) << "twice in one frame it is heard once";
+  EXPECT_EQ(Gain("sea"), 0.4F);
   Audio::PlaySound("sea");
   EXPECT_EQ(Audio::StopSound("SEA", StreamGroup::FX), 2);
 
@@ -123,6 +171,9 @@ TEST_F(AudioTest, EffectsDoubleButVoicesAndMusicDoNot) {
   EXPECT_EQ(Heard(kLine), 1);
 
   const PlayingSound first = Audio::PlayMusic(kTune), second = Audio::PlayMusic("chase");
+  StepSeconds(0.5);
+  EXPECT_NEAR(Gain(kTune) / Gain("chase"), 0.5F, 0.05F) << "it fades out under the next";
+  StepSeconds(0.5);
   EXPECT_FALSE(first);
   second.OnComplete([] {});
   Audio::PlayMusic(kTune);

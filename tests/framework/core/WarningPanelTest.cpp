@@ -1,4 +1,5 @@
 #include "engine/device/Device.h"
+#include "engine/device/Store.h"
 #include "framework/core/CoroutineHandler.h"
 #include "framework/core/ServiceMessage.h"
 #include "framework/core/WaitAllowInternet.h"
@@ -74,6 +75,18 @@ TEST_F(WarningPanelTest, ANewServiceMessageCancelsTheTimedHideOfTheLast) {
   EXPECT_EQ(Words(), "two\n");
   ServiceMessage::Hide(0.5F);
   Settle();
+  EXPECT_EQ(Words(), "");
+}
+
+TEST_F(WarningPanelTest, ASaveThatFailsIsShownOnceOnTheScreen) {
+  options.dataFolder = data.Write("blocked", "a file in the folder's place");
+  StartWith("use: ui/quit");
+  Store::Set("progress", 2);
+  StepSeconds(2);
+  EXPECT_THAT(Words(), HasSubstr("The game cannot save its progress: "));
+  EXPECT_THAT(Words(), HasSubstr("Not a directory"));
+  EXPECT_EQ(Logged("Cannot save the settings"), 1);
+  StepSeconds(40);
   EXPECT_EQ(Words(), "");
 }
 

@@ -1,4 +1,5 @@
 #include "framework/audio/AudioControllerBase.h"
+#include "framework/core/DialoguePanel.h"
 #include "framework/localization/Languages.h"
 #include "tests/framework/PanelTest.h"
 
@@ -25,7 +26,6 @@ TEST_F(LanguagePanelTest, AFlagChangesTheLanguageAndAllThatShowsIt) {
   Settle();
   EXPECT_EQ(Languages::GetLanguage(), Language::Polish);
   EXPECT_FALSE(Find<Toggle>("English")->on());
-  EXPECT_EQ(Find<Image>("Current")->sprite->name, "Polish");
   EXPECT_THAT(Words(), testing::AllOf(testing::HasSubstr("Język: Polski"), testing::HasSubstr("Chcesz"),
                                       testing::HasSubstr("Ahoy")));
 
@@ -33,16 +33,43 @@ TEST_F(LanguagePanelTest, AFlagChangesTheLanguageAndAllThatShowsIt) {
   EXPECT_TRUE(AudioControllerBase::IsMuted());
 }
 
-TEST_F(LanguagePanelTest, TheDrawerTakesItsFlagsOutOfReachAndBringsThemBack) {
+TEST_F(LanguagePanelTest, TheSettingsShowEachLanguageOnce) {
   OpenSettings();
-  const Vec2 flag = UiEvents::ScreenPoint(*Find("Russian"));
-  for (const Language expected : {Language::English, Language::Russian}) {
-    TapOn("Current");
-    Settle();
-    Tap(flag);
-    Settle();
-    EXPECT_EQ(Languages::GetLanguage(), expected);
+  for (const std::string language : {"English", "Russian", "Polish"}) {
+    const auto shown = std::ranges::count_if(World::FindAll<Image>(), [&](const Handle<Image>& image) {
+      return image->sprite && image->sprite->name == language;
+    });
+    EXPECT_EQ(shown, 1) << language;
   }
+}
+
+TEST_F(LanguagePanelTest, TheBackKeyClosesTheSettingsBeforeItAsksToQuit) {
+  StartWith("use: [ui/quit, ui/settings]");
+  TapOn("SettingsButton");
+  Settle();
+  PressKey("Escape");
+  Settle();
+  EXPECT_FALSE(Find<DialoguePanel>("Settings")->isVisible());
+  EXPECT_EQ(WarningsUp(), 0);
+  PressKey("Escape");
+  Settle();
+  EXPECT_EQ(WarningsUp(), 1);
+}
+
+TEST_F(LanguagePanelTest, TheDrawerTakesItsFlagsOutOfReachAndBringsThemBack) {
+  StartWith("objects: {Canvas: {UiCanvas: {}, objects: {Languages: {use: ui/languages}}}}");
+  TapOn("Current");
+  Settle();
+  const Vec2 polish = UiEvents::ScreenPoint(*Find("Polish"));
+  TapOn("Russian");
+  Settle();
+  EXPECT_EQ(Languages::GetLanguage(), Language::Russian);
+  TapOn("Current");
+  Settle();
+  Tap(polish);
+  Settle();
+  EXPECT_EQ(Languages::GetLanguage(), Language::Russian);
+  EXPECT_EQ(Find<Image>("Current")->sprite->name, "Russian");
 }
 
 TEST_F(LanguagePanelTest, OnlyAChoiceThatExistsIsOffered) {

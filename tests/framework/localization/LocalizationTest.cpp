@@ -33,6 +33,18 @@ TEST_F(LocalizationTest, TheFirstStartFollowsTheDevice) {
   }
 }
 
+TEST_F(LocalizationTest, AStoredLanguageThatTheGameDoesNotSpeakIsChosenAgain) {
+  options.language = "Polish";
+  for (const int stored : {99, -1, static_cast<int>(Language::French)}) {
+    SCOPED_TRACE(stored);
+    Store::Set(Languages::settings_lang_pref, stored);
+    StartWith();
+    ExpectSpeaks("Polish");
+    EXPECT_EQ(Store::GetInt(Languages::settings_lang_pref), static_cast<int>(Language::Polish));
+    EXPECT_EQ(Logged("is not one that the game speaks"), 1);
+  }
+}
+
 TEST_F(LocalizationTest, AChangeTakesEffectAtOnceAndSurvivesARestart) {
   StartWith();
   int changes = 0;

@@ -65,6 +65,16 @@ TEST_F(MapTest, ProgressOnlyRises) {
   EXPECT_EQ(UpdateProgress::Progress(), 3);
 }
 
+TEST_F(MapTest, AProgressOfAnotherTypeOrOutOfRangeIsTakenFromTheGoodCopy) {
+  data.Write("settings.json.good", "{\"scenes_games_complete\": 5}");
+  for (const char* damage : {"\"7\"", "7.5", "-1", "1e30", "99999999999"}) {
+    data.Write("settings.json", fmt::format("{{\"scenes_games_complete\": {}}}", damage));
+    Restart();
+    EXPECT_EQ(UpdateProgress::Progress(), 5) << damage;
+    EXPECT_EQ(Logged("holds scenes_games_complete = "), 1) << damage;
+  }
+}
+
 TEST_F(MapTest, OpensThePointsThatWereReachedAndBringsTheNewestIntoView) {
   struct Case {
     int progress;
@@ -168,6 +178,27 @@ TEST_F(MapTest, AnIdlePlayerIsTakenToTheCurrentGame) {
   OpenMap(27);
   StepSeconds(25);
   EXPECT_EQ(World::ActiveScene().name(), "MapScene");
+}
+
+TEST_F(MapTest, ATapOnAPointPutsOffTheGameThatWasAboutToOpen) {
+  OpenMap(2);
+  StepSeconds(8);
+  TapPoint("Point1");
+  StepSeconds(15);
+  EXPECT_EQ(World::ActiveScene().name(), "MapScene") << "the countdown starts again";
+  TapPoint("Point1");
+  StepSeconds(15);
+  EXPECT_EQ(World::ActiveScene().name(), "MapScene") << "the game that was about to open waits";
+  EXPECT_TRUE(PlayUntilScene("mini_game2", 10));
+}
+
+TEST_F(MapTest, AButtonTappedJustBeforeTheIdleGameOpensStillLeadsWhereItShows) {
+  OpenMap(2);
+  TapPoint("Point1");
+  ASSERT_TRUE(StepUntil([] { return !World::Find<Map::Main>()->StartTimer; }, 12));
+  StepSeconds(9.5);
+  Tap(On("Point1/Story"));
+  EXPECT_TRUE(PlayUntilScene("Scene5", 3));
 }
 
 TEST_F(MapTest, ADragScrollsAtASteadySpeedWithinTheBounds) {

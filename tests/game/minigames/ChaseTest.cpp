@@ -83,13 +83,14 @@ objects:
   EXPECT_EQ(follower->object().position(), left);
 }
 
-TEST_F(ChaseTest, ARunThatIsStartedOverCountsItsStepsAfresh) {
+// Two steps of the killed run and two of the new one make the four after which the obstacles stop, 5.5 s later.
+TEST_F(ChaseTest, ARunThatIsStartedOverGoesOnCountingTheStepsOfTheRunBefore) {
   BeginWithoutObstacles();
   StepSeconds(13);
   const auto scenery = World::Find<BackGroundControllerMG5>();
   scenery->KillAllTweensInBackGround();
   scenery->MoveBackGround(0);
-  StepSeconds(29);
+  StepSeconds(17);
   EXPECT_FALSE(Game()->GetIsChangeLevel());
   StepSeconds(1);
   EXPECT_TRUE(Game()->GetIsChangeLevel());

@@ -1,4 +1,5 @@
-#include "engine/physics/Collider.h"
+#include "engine/graphics/Screen.h"
+#include "engine/physics/Physics.h"
 #include "game/minigames/action/fishing/TumkaControllMG9.h"
 #include "game/story/steps/Steps.h"
 #include "tests/support/GameTest.h"
@@ -73,9 +74,9 @@ TEST_F(FishingTest, AWrongFishIsSpatOutAndEachRightOneTicksOnePlate) {
   EXPECT_THAT(Ticks(), ElementsAre(false, false, false));
 
   Catch("clownfish");
-  // The next cast waits for the whale's thanks, which its splash would drown.
+  // She may cast again as soon as he has swallowed, while he still says thank you.
   EXPECT_EQ(
-      std::ranges::count(sound.channels, "md-17", [](const SoundChannel& channel) { return channel.clip->name(); }), 0);
+      std::ranges::count(sound.channels, "md-17", [](const SoundChannel& channel) { return channel.clip->name(); }), 1);
   Catch("clownfish");
   StepSeconds(1);
   EXPECT_THAT(Ticks(), ElementsAre(true, true, false));
@@ -93,6 +94,34 @@ TEST_F(FishingTest, NoFishBitesWhileAnotherIsHeld) {
 
   EXPECT_EQ(Heard("Catch"), 1);
   EXPECT_TRUE(other->Get<Collider>()->live());
+}
+
+TEST_F(FishingTest, EveryFishIsEasyToTouchAndSwimsAboveTheWrists) {
+  for (const char* scene : {"mini_game9", "mini_game10_update"}) {
+    for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
+      SCOPED_TRACE(testing::Message() << scene << " at " << screen.x);
+      StartAt(scene, [&] { Screen::Resize(screen); });
+      for (const Handle<FishData>& fish : World::FindAll<FishData>()) {
+        if (fish->object().parent()) continue;  // On the panel.
+        Tweens::Of(fish->object()).Kill();
+        fish->object().SetX(Camera::Main()->object().position().x);
+        ExpectEasyToTouch(fish->object());
+        ExpectWithinReach(fish->object());
+      }
+    }
+  }
+}
+
+TEST_F(FishingTest, ATouchTakesTheFishDrawnUnderTheFingerAndNotOneInTheHooksWay) {
+  Begin();
+  Put("clownfish", {-5, -2});
+  const Handle<Object> inTheWay = Put("needlefish", {-3.2F, -1.9F});
+  const Vec2 nose = FromWhale({-4.4F, -2});
+  ASSERT_EQ(Physics::AllAt(nose).size(), 2) << "the other's hit area reaches over it";
+  Tap(Camera::Main()->WorldToScreen(nose));
+  ASSERT_TRUE(StepUntil(Ready));
+  EXPECT_EQ(Heard("md-17"), 1);
+  EXPECT_TRUE(inTheWay->Get<Collider>()->live());
 }
 
 TEST_F(FishingTest, ThereAreAlwaysThreeWantedFishOrTheSceneIsRefused) {

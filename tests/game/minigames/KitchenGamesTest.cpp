@@ -1,6 +1,7 @@
 #include <random>
 
 #include "engine/device/Store.h"
+#include "engine/graphics/Screen.h"
 #include "game/minigames/kitchen/apple_pie/ApplePart.h"
 #include "game/minigames/kitchen/apple_pie/MoveObjects.h"
 #include "game/minigames/kitchen/apple_pie/PeelApples.h"
@@ -181,6 +182,54 @@ TEST_F(KitchenGamesTest, AHardLadleIsDraggedInAndStirsOnlyUnderAMovingFinger) {
   EXPECT_EQ(Find("Ladle")->position(), rest);
   for (int stroke = 0; stroke < 60; ++stroke) DragTo(middle + Vec2(stroke % 2 == 0 ? 80 : -80, 0));
   EXPECT_TRUE(StepUntil([] { return Stage() == stage_9; }, 5));
+}
+
+TEST_F(KitchenGamesTest, TheLadleGlowsWithEachHintToAnIdleChildAlsoWhenItIsInThePot) {
+  BeginSoupAt(stage_8);
+  Find<Ladle>("Ladle")->Activated(true);
+  const auto glow = Find("Ladle/Glow")->Get<Graphic>();
+  const auto glowsWithin = [&](double seconds) {
+    return StepUntil([&] { return glow->color.a < 0.1F; }, 2) &&
+           StepUntil([&] { return glow->color.a > 0.5F; }, seconds);
+  };
+  for (const char* hint : {"beside the pot", "again"}) EXPECT_TRUE(glowsWithin(6)) << hint;
+  Tap(On("Ladle"));
+  ASSERT_TRUE(StepUntil([&] { return Heard("am-67") == 1; }, 3));
+  StepSeconds(2);
+  for (const char* hint : {"in the pot", "again"}) EXPECT_TRUE(glowsWithin(7)) << hint;
+  EXPECT_EQ(Heard("am-65"), 4);
+}
+
+TEST_F(KitchenGamesTest, AtEachStationOfTheSoupAllThereIsToTouchIsInReach) {
+  const std::map<std::string, std::vector<std::string>> stations{
+      {"AtTap", {"Sink/Tap"}},
+      {"", {"Sink/Bucket", "Stove", "Larder/Potato", "Larder/Tomato", "Larder/Carrot", "Board", "Hamper/Basket"}},
+      {"AtPot", {"Salt", "Pepper", "Ladle", "Pot"}}};
+  for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
+    StartAt("mini_game2", [&] { Screen::Resize(screen); });
+    const Handle<Camera> camera = Camera::Main();
+    const Vec3 overview = camera->object().position();
+    const float overviewSize = camera->size;
+    for (const auto& [station, things] : stations) {
+      SCOPED_TRACE(testing::Message() << screen.x << " at " << station);
+      camera->object().SetPosition(station.empty() ? overview : Find(station)->position());
+      camera->size = station.empty() ? overviewSize : Find(station)->localScale().x;
+      for (const std::string& thing : things) ExpectWithinReach(Find(thing));
+    }
+  }
+}
+
+TEST_F(KitchenGamesTest, TheOvenClockHangsInViewAndClearOfThePauseButtonAtTheBoardAndThePie) {
+  for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
+    StartAt("mini_game4_3", [&] { Screen::Resize(screen); });
+    for (const char* station : {"AtBoard", "AtPie"}) {
+      SCOPED_TRACE(testing::Message() << screen.x << " " << station);
+      Camera::Main()->object().SetPosition(Find(station)->position());
+      Camera::Main()->size = Find(station)->localScale().x;
+      ExpectWholeInView(Find("Clock"));
+      ExpectClearOfThePauseButton(Find("Clock"));
+    }
+  }
 }
 
 TEST_F(KitchenGamesTest, SpareIngredientsAnswerOnlyInTheirTurn) {

@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/Store.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
 #include "engine/physics/Collider.h"
 #include "game/minigames/action/rope_race/EnemyController_Update.h"
 #include "game/minigames/action/rope_race/MiniGame3Behaviour_Update.h"
@@ -46,6 +47,24 @@ TEST_F(RopeRaceTest, OneDragJoinsSeveralRingsAndLettingGoFallsBackToTheLast) {
 
   StepSeconds(20);
   EXPECT_EQ(Find("Tumka")->position(), Ring(7)->position()) << "she waits at the rope's end";
+}
+
+TEST_F(RopeRaceTest, EveryRingAndMaryAreEasyToTouchAndInReachOnEveryScreen) {
+  constexpr float kBeckoning = 1.14F;  // The largest that a ring grows as it calls.
+  for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
+    SCOPED_TRACE(screen.x);
+    StartAt("mini_game3_update", [&] { Screen::Resize(screen); });
+    ASSERT_TRUE(StepUntil([] { return Shows(0); }, 20));
+    StepSeconds(1);
+    for (int index = 0; index <= Racer::kLastPoint; ++index) {
+      Ring(index)->SetActive(true);
+      Ring(index)->SetLocalScale(kBeckoning);
+      ExpectEasyToTouch(Ring(index));
+      ExpectWithinReach(Ring(index));
+    }
+    ExpectEasyToTouch(Find("Mary"));
+    ExpectWithinReach(Find("Mary"));
+  }
 }
 
 TEST_F(RopeRaceTest, TwoTapsStopMaryForThreeSecondsEvenBeforeHerFirstMove) {

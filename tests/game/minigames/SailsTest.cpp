@@ -1,5 +1,6 @@
 #include "engine/device/Store.h"
 #include "engine/effects/PixelTexture.h"
+#include "engine/graphics/Screen.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 #include "framework/audio/AudioController.h"
@@ -35,6 +36,18 @@ class SailsTest : public GameTest {
     Release();
   }
 };
+
+TEST_F(SailsTest, OnANarrowScreenTumkaOnHerSwingIsWholeBesideTheFirstSail) {
+  StartAt("mini_game1", [] { Screen::Resize({960, 720}); });
+  ASSERT_TRUE(WaitFor("MainCover"));
+  ExpectWithinReach(Find("MainCover"));
+  for (int stroke = 0; stroke < 8; ++stroke) Scrub("MainCover");
+  // She cheers, talks and swings her tail until the camera leaves for the next sail.
+  for (int look = 0; look < 30 && Camera::Main()->object().position().x < 0; ++look) {
+    ExpectWholeInView(Find("Swing/Painter"));
+    StepSeconds(0.25);
+  }
+}
 
 TEST_F(SailsTest, AStrokeErasesItsWholeWayButTwoTouchesAreNotJoined) {
   Begin();

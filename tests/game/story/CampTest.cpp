@@ -16,6 +16,22 @@ TEST_F(CampTest, TheCrewsClamourEndsWithASceneThatIsLeftEarly) {
   EXPECT_FALSE(AudioControllerBase::IsSoundPlaying("pirates_clamor"));
 }
 
+TEST_F(CampTest, TheCrewClamoursOverTheTuneWhichPlaysOnUnderTheTalk) {
+  const auto gain = [this](const std::string& clip) {
+    const auto found =
+        std::ranges::find(sound.channels, clip, [](const SoundChannel& channel) { return channel.clip->name(); });
+    return found == sound.channels.end() ? 0 : found->gain;
+  };
+  StartAt("Scene13");
+  WaitForClearScreen();
+  EXPECT_GT(gain("sailing"), 0.5F);
+  EXPECT_GT(gain("pirates_clamor"), 0.5F);
+  ASSERT_TRUE(StepUntil([this] { return Heard("am-2") > 0; }, 30));
+  StepSeconds(0.5);
+  EXPECT_EQ(gain("pirates_clamor"), 0);
+  EXPECT_GT(gain("sailing"), 0.3F);
+}
+
 TEST_F(CampTest, TumkaRunsBehindMaryToTheLeftAndInFrontOfHerToTheRight) {
   StartAt("Scene15");
   const auto tumka = Find("Tumka");

@@ -1,6 +1,7 @@
-#include "engine/audio/Listener.h"
+#include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/physics/Collider.h"
 #include "framework/scenes/SceneLoader.h"
 #include "tests/support/GameTest.h"
 
@@ -73,6 +74,24 @@ TEST_F(CaptainTest, OnANarrowerScreenTheTableShrinksIntoItsCornerAndItsRowsStayO
   EXPECT_NEAR(shares[1], shares[0], 0.002) << "the column keeps the same share of the width, clear of the crew";
 }
 
+TEST_F(CaptainTest, BothTablesHaveOneBigButtonOnEveryScreen) {
+  std::vector<float> shares;
+  for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
+    for (const char* scene : {"Scene25", "Scene26"}) {
+      options.screenSize = screen;
+      StartAt(scene);
+      Step();
+      const Rect picture = Find<SpriteRenderer>("Table/Button")->Bounds();
+      shares.push_back(picture.size().y / Camera::Main()->View().size().y);
+      EXPECT_GE(shares.back(), 0.12F) << scene << " at " << screen.x;
+      const Rect hit = Find<Collider>("Table/Button")->Bounds();
+      EXPECT_GT(hit.size().y, picture.size().y * 1.2F) << scene << " at " << screen.x;
+    }
+  }
+  const auto [smallest, largest] = std::ranges::minmax(shares);
+  EXPECT_NEAR(smallest, largest, 0.002F);
+}
+
 TEST_F(CaptainTest, TheSecondTableShowsAllRowsAndItsLateCaptainLast) {
   StartAt("Scene26");
   WaitForClearScreen();
@@ -87,13 +106,26 @@ TEST_F(CaptainTest, TheSecondTableShowsAllRowsAndItsLateCaptainLast) {
   EXPECT_EQ(Heard("tablicha kapitanov"), 1);
 }
 
-TEST_F(CaptainTest, TheSilenceAfterThePieEndsInWhicheverSceneComesNext) {
+TEST_F(CaptainTest, TumkaKeepsHerSizeInTheNet) {
+  const auto height = [](std::string_view puppet) { return glm::length(Vec2(Find(puppet)->toWorld().y)); };
+  StartAt("Scene21");
+  const float running = height("Tumka");
+  ASSERT_TRUE(StepUntil([] { return Find("Captors")->active(); }, 15));
+  EXPECT_NEAR(height("Captors/Catch/Captive"), running, 0.01F);
+}
+
+TEST_F(CaptainTest, FromThePieToTheRejoicingSomethingIsAlwaysHeard) {
   StartAt("Scene22");
-  ASSERT_TRUE(StepUntil(&Listener::Paused, 120));
-  SceneLoaderBase::SetTargetScene("Scene21");
-  ASSERT_TRUE(PlayUntilScene("Scene21"));
-  Step();
-  EXPECT_FALSE(Listener::Paused());
+  ASSERT_TRUE(StepUntil([] { return SceneLoaderBase::IsLoadingLevel(); }, 120));
+  const auto heard = [this] {
+    return std::ranges::any_of(sound.channels,
+                               [](const SoundChannel& channel) { return !channel.paused && channel.gain > 0.05F; });
+  };
+  for (int frame = 0; frame < 2 * Time::kStepsPerSecond; ++frame) {
+    Step();
+    ASSERT_TRUE(heard()) << frame << " frames into the change of scene";
+  }
+  EXPECT_TRUE(SceneLoaderBase::IsSceneActive("Scene23"));
 }
 
 TEST_F(CaptainTest, AnOnlyShotIsFiredAgain) {

@@ -27,7 +27,7 @@ struct TrackList : Component {
 };
 REGISTER_COMPONENT(TrackList);
 
-TEST_F(SceneKitTest, TheCameraGlidesEvenlyBetweenItsPoses) {
+TEST_F(SceneKitTest, TheCameraGlidesEvenlyBetweenItsPosesAndWidensOnANarrowScreen) {
   ASSERT_TRUE(
       Stage("objects: {Camera: {CameraMoveController: {_listMoveDatas: [{StartPosition: [2, 0], EndPosition: [6, 2], "
             "EndOrthoSize: 3}]}}}"));
@@ -37,6 +37,15 @@ TEST_F(SceneKitTest, TheCameraGlidesEvenlyBetweenItsPoses) {
   StepSeconds(1);
   EXPECT_LT(glm::distance(Find("Camera")->position(), Vec3(4, 1, -10)), 0.01);
   EXPECT_NEAR(MyUtilClass::GetScreenWidth(), 4 * 16.0 / 9, 0.01);
+
+  options.screenSize = {960, 720};
+  Restart();
+  ASSERT_TRUE(Stage("objects: {Camera: {CameraMoveController: {_listMoveDatas: [{EndOrthoSize: 3}]}}}"));
+  Find<CameraMoveController>("Camera")->MoveCamera(0, 2);
+  StepSeconds(1);
+  // It makes up some of the width that 4:3 lacks, and keeps the pose's height in view.
+  EXPECT_GT(MyUtilClass::GetScreenWidth(), 4 * 4.0 / 3 + 0.5);
+  EXPECT_LT(MyUtilClass::GetScreenWidth(), 4 * 16.0 / 9);
 }
 
 TEST_F(SceneKitTest, PanelsSlideBetweenTheirPlacesAndRiseOnce) {

@@ -25,7 +25,6 @@ void BackGroundControllerMG5::MoveBackGround(int level) {
   using enum CameraFollowTarget::MoveDirection;
   mainScript->SetDirectionCamera(Heading(level) > 0 ? right : left);
   if (level > 0) luck.at(level - 1)->SetActive(mainScript->IsActiveLuck());
-  counter = 0;
   MoveX(levels, -Heading(level) * kStepLength, kStepSeconds)
       .Eased(Ease::Linear)
       .Looped(level == kTopLevel ? 5 : 6)
@@ -39,7 +38,9 @@ void BackGroundControllerMG5::CountStep(int level) {
   level == kTopLevel ? stopObstacles() : CallAfter(5.5F, {this, stopObstacles});
 }
 
+// A run that a fall kills leaves its count of steps to the next.
 Routine BackGroundControllerMG5::FinishRun(int level) {
+  counter = 0;
   // The last obstacle may have tripped her just now, and she cannot leave from inside the scuffle.
   while (mainScript->GetIsTumkaFail()) co_await NextFrame();
   if (level == kTopLevel) {

@@ -1,13 +1,21 @@
 #include "game/minigames/action/fishing/Angler.h"
 
 #include "engine/core/Log.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "game/minigames/action/fishing/FishData.h"
 #include "game/story/steps/Steps.h"
 
 namespace {
 
 constexpr float kWaterLine = 1;
 constexpr float kFlightSeconds = 0.525F;
+
+Handle<Object> FishAt(Vec2 point) {
+  for (const Handle<Collider>& collider : Physics::AllAt(point)) {
+    if (collider->object().Get<FishData>()) return collider->object();
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -34,6 +42,7 @@ void Angler::MoveHook(Vec2 pos) {
   tumkaAnimator->SetInt("state", -1);
   tumkaAnimator->SetBool("isContinue", false);
   mouseTouchPosition = pos;
+  aim = FishAt(pos);
 }
 
 Routine Angler::MoveHook() {
@@ -53,6 +62,8 @@ void Angler::ThrowHook() {
   Sound("LineThrow").Play();
   tumkaAnimator->SetBool("cast_out", false);
 
+  // The touched fish has swum on during the swing.
+  if (aim) mouseTouchPosition = aim->Get<Collider>()->Bounds().centre();
   const Vec2 from(hook->position());
   const Vec2 way = mouseTouchPosition - from;
   moveHook = hook->Clone();
@@ -67,6 +78,7 @@ void Angler::ThrowHook() {
 
 void Angler::TakeHookBack() {
   isRope = false;
+  aim = nullptr;
   moveHook->Destroy();
   hook->SetActive(true);
   tumkaAnimator->SetBool("isFish", false);

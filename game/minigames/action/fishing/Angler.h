@@ -4,8 +4,9 @@
 #include "engine/effects/Polyline.h"
 #include "engine/input/Gestures.h"
 
-/// Tumka with her rod. A touch in the water casts a copy of the hook there, and whatever bites comes up with it. What
-/// becomes of the catch is each fishing game's own business.
+/// Tumka with her rod. A touch in the water casts a copy of the hook there, and whatever bites comes up with it: the
+/// fish under the finger if there was one, else any that the hook meets. What becomes of the catch is each fishing
+/// game's own business.
 class Angler : public Component {
  public:
   static void Describe(Schema<Angler>& schema);
@@ -19,7 +20,7 @@ class Angler : public Component {
   void ScaleFish();
 
   bool ReadyToCast() const { return isFishing; }
-  bool HookIsFree() const { return !isFish; }
+  bool MayBite(Handle<Object> fish) const { return !isFish && (!aim || aim == fish); }
 
  protected:
   void OnStart() override;
@@ -48,5 +49,6 @@ class Angler : public Component {
 
   Handle<Object> moveHook;
   Vec2 mouseTouchPosition;
+  Handle<Object> aim;  ///< The fish that was touched, which the hook follows.
   bool isRope = false;
 };

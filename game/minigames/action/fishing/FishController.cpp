@@ -8,7 +8,8 @@
 namespace {
 
 constexpr int kWanted = 3;
-constexpr std::array kDepths{-0.3F, -2.1F, -1.2F, -3.F};
+/// The lowest keeps the fish clear of the bottom of the screen, where a child's wrist rests.
+constexpr std::array kDepths{-0.3F, -1.9F, -1.1F, -2.65F};
 
 }  // namespace
 

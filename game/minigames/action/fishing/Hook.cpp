@@ -3,7 +3,7 @@
 #include "game/minigames/action/fishing/Angler.h"
 #include "game/story/steps/Line.h"
 
-/// Splashes through the water line, and takes the first fish that it touches.
+/// Splashes through the water line, and takes the first fish that it touches and may bite.
 class Hook : public Component, public OverlapListener {
  public:
   static void Describe(Schema<Hook>& schema) {
@@ -15,7 +15,7 @@ class Hook : public Component, public OverlapListener {
     if (other.tag() == "fishing/Autopilot") return;
     if (other.tag() == "splash") {
       CrossWaterLine();
-    } else if (tumkaControl->HookIsFree()) {
+    } else if (tumkaControl->MayBite(other.object())) {
       Bite(other);
     }
   }

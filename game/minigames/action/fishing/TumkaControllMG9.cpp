@@ -65,9 +65,7 @@ Routine TumkaControllMG9::Swallow() {
   Rotate(fish, {0, 0, -90}, 0.5F).Delayed(0.5F);
   co_await TossIntoMouth("food");
   whaleAnimator->Play("whale_speak");
-  // The next cast waits for the thanks, which its splash would drown.
-  co_await Sound("md-17").Polish("md-23").Play();
-  whaleAnimator->Play("idle");
+  EndSpeechWith(Sound("md-17").Polish("md-23"));
   GoOn();
 }
 

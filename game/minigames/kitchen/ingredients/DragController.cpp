@@ -5,6 +5,7 @@ REGISTER_COMPONENT(DragController);
 void DragController::Describe(Schema<DragController>& schema) {
   schema.Extends<Movement>()
       .Field("pointToStart", &DragController::pointToStart)
+      .Optional()
       .Field("objectRash", &DragController::objectRash)
       .Field("objectToUp", &DragController::objectToUp)
       .Field("pointToUp", &DragController::pointToUp)

@@ -56,7 +56,7 @@ Routine Ladle::GoIntoPot() {
 
   co_await Seconds(Talk(MarySays(67)) + (easyLvl ? 1 : 0));
   const Line hint = MarySays(easyLvl ? 65 : 68);
-  timeRepeat = Time::Now() + Talk(hint);
+  timeRepeat = Time::Now() + Hint(hint);
   co_await RepeatWhenIdle(hint, repeat);
 }
 

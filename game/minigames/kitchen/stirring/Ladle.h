@@ -13,6 +13,8 @@ class Ladle : public StirringTool, public OverlapListener {
 
  private:
   int Laps() const override { return countsTab; }
+  /// In the pot too, where the finger still goes to it.
+  bool Glows() const override { return true; }
   void OnTapped() override;
   void OnOverlap(Collider& other) override;
   Routine GoIntoPot();

@@ -1,6 +1,7 @@
 #include "game/story/captain/table/CaptainsTable.h"
 
 #include "engine/core/Time.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/tween/Motions.h"
@@ -10,6 +11,15 @@ void CaptainsTable::Describe(Schema<CaptainsTable>& schema) {
       .Field("pirates", &CaptainsTable::pirates)
       .Field("board", &CaptainsTable::board)
       .Operation("Menu", &CaptainsTable::Menu);
+}
+
+void CaptainsTable::OnStart() {
+  Arrange();
+  // The button keeps the pause button's share of the screen's height, whatever the table's size and the camera's.
+  constexpr float kButtonShare = 0.14F;
+  const Handle<Object> button = object().child(0);
+  const float height = button->Get<SpriteRenderer>()->Bounds().size().y;
+  button->SetLocalScale(button->localScale().x * kButtonShare * Camera::Main()->View().size().y / height);
 }
 
 void CaptainsTable::Menu() {

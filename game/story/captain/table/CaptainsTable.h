@@ -29,6 +29,8 @@ class CaptainsTable : public Component {
     int lateIcons;  ///< So many at the end stay hidden while it opens.
   };
 
+  /// Sets the table's place and counts when the scene starts.
+  virtual void Arrange() = 0;
   virtual Style style() const = 0;
   virtual void OnOpened() = 0;
   virtual void OnClosing() = 0;
@@ -37,6 +39,7 @@ class CaptainsTable : public Component {
   std::vector<Handle<PirateIndicator>> pirates;
 
  private:
+  void OnStart() override;
   Routine ShowMenu();
   Routine CloseTimer();
   Routine UnShowMenu();

@@ -13,7 +13,7 @@ class PirateIndicatorController : public CaptainsTable {
   }
 
  private:
-  void OnStart() override {
+  void Arrange() override {
     const Rect view = Camera::Main()->View();
     // Narrower than 16:9, it shrinks with the screen and keeps clear of the crew.
     const float size = std::min(1.F, view.size().x / view.size().y / (16.F / 9));

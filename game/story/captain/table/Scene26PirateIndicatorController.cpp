@@ -33,7 +33,7 @@ class PirateIndicatorController : public CaptainsTable {
   }
 
  private:
-  void OnStart() override {
+  void Arrange() override {
     for (std::size_t index = 0; index < pirates.size(); ++index) {
       const PirateItems& items = ItemsList.at(index);
       pirates[index]->InitIcons(items.GetGold(), items.GetGuns(), items.GetSkulls());
