@@ -9,6 +9,7 @@ class Scene68Controller : public Component {
     schema.Field("mainCamera", &Scene68Controller::mainCamera)
         .Field("WMAnimator", &Scene68Controller::WMAnimator)
         .Field("pirateAudio", &Scene68Controller::pirateAudio)
+        .Optional()
         .Field("Mary", &Scene68Controller::Mary)
         .Field("cat", &Scene68Controller::cat)
         .Field("giraffe", &Scene68Controller::giraffe)
