@@ -17,15 +17,8 @@ class Scene46 : public Component {
   Routine Plot() {
     co_await Seconds(1);
     co_await Talk(tumka, Voice("tb-125").Polish("tb-38"));
-    whale->SetBool("SwimBool", true);
-    co_await Move(whale, positionWhale, 3);
-    whale->SetBool("SwimBool", false);
-    co_await Seconds(0.25F);
-    whale->SetBool("TalkBool", true);
     // Only the Polish recording is a voice line; the others sound among the effects.
-    co_await Say(InPolish() ? Voice("md-19") : Sound("md-21"));
-    whale->SetBool("TalkBool", false);
-    co_await Seconds(0.25F);
+    co_await SwimUpAndSay(whale, positionWhale, 3, InPolish() ? Voice("md-19") : Sound("md-21"));
     co_await Seconds(1);
     SwitchTo(Scenes::Scene47);
   }

@@ -35,6 +35,17 @@ Routine TriggerTalk(Handle<Animator> speaker, Line line) {
   speaker->SetTrigger("exit");
 }
 
+Routine SwimUpAndSay(Handle<Animator> swimmer, Handle<Object> to, float seconds, Line line) {
+  swimmer->SetBool("SwimBool", true);
+  co_await Move(swimmer, to, seconds);
+  swimmer->SetBool("SwimBool", false);
+  co_await Seconds(0.25F);
+  swimmer->SetBool("TalkBool", true);
+  co_await Say(line);
+  swimmer->SetBool("TalkBool", false);
+  co_await Seconds(0.25F);
+}
+
 Routine LaughAfter(Line after, Handle<Animator> laugher, Line laugh) {
   co_await Seconds(after.Length());
   laugher->SetTrigger("laugh");

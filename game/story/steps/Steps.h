@@ -26,6 +26,8 @@ Routine Talk(Handle<Animator> speaker, Line line, float pause = 0.25F);
 Routine Speak(Handle<Animator> speaker, Line line, float after = 0);
 /// The trigger "talk", the whole line, the trigger "exit".
 Routine TriggerTalk(Handle<Animator> speaker, Line line);
+/// "SwimBool" on the way there, then "TalkBool" on around the line, each with a pause after it.
+Routine SwimUpAndSay(Handle<Animator> swimmer, Handle<Object> to, float seconds, Line line);
 /// Once `after` has had its time: the trigger "laugh" and the laugh, the one stretched to the other.
 Routine LaughAfter(Line after, Handle<Animator> laugher, Line laugh);
 

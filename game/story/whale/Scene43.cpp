@@ -22,7 +22,7 @@ class Scene43 : public Component {
     AdsManager::ShowSmallBanner(BannerPosition::Undefined);
     co_await Seconds(1);
     co_await Talk(tumka, Voice("tb-120").Polish("tb-33"));
-    co_await WhaleComes();
+    co_await SwimUpAndSay(whale, positionWhale, 3, Voice("md-20").Polish("md-18"));
     particle->SetActive(true);
     co_await Seconds(1.5F);
     Sound("Zvyk_zaleta").Play();
@@ -32,17 +32,6 @@ class Scene43 : public Component {
     co_await Talk(tumka, Voice("tb-123").Polish("tb-36"));
     co_await Seconds(1);
     SwitchTo(Scenes::MapScene);
-  }
-
-  Routine WhaleComes() {
-    whale->SetBool("SwimBool", true);
-    co_await Move(whale, positionWhale, 3);
-    whale->SetBool("SwimBool", false);
-    co_await Seconds(0.25F);
-    whale->SetBool("TalkBool", true);
-    co_await Say(Voice("md-20").Polish("md-18"));
-    whale->SetBool("TalkBool", false);
-    co_await Seconds(0.25F);
   }
 
   Handle<Animator> whale, tumka;
