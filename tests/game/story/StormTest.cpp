@@ -1,3 +1,4 @@
+#include "engine/animation/Animator.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "framework/scenes/SceneLoaderBase.h"
@@ -19,6 +20,19 @@ TEST_F(StormTest, TheStormEndsTenSecondsOfGameTimeAfterItBeganAndAPauseHoldsItBa
   EXPECT_EQ(World::ActiveScene().name(), "Scene60");
   EXPECT_FALSE(SceneLoaderBase::IsLoadingLevel());
   EXPECT_TRUE(PlayUntilScene("Scene61", 2));
+}
+
+TEST_F(StormTest, TheLightningAndTheCloudsSwayWaitUntilTheCloudsAreDown) {
+  StartAt("Scene58");
+  const auto lightning = Find<Animator>("Lightning");
+  const auto clouds = Find("StormClouds");
+  StepSeconds(7);
+  EXPECT_GT(clouds->position().y, 5);
+  EXPECT_EQ(clouds->position().x, 0);
+  EXPECT_FALSE(lightning->GetBool("LightningStormBegin"));
+  StepSeconds(1.5);
+  EXPECT_TRUE(lightning->GetBool("LightningStormBegin"));
+  EXPECT_LT(clouds->position().x, 0);
 }
 
 constexpr const char* kEvening = R"(objects:
