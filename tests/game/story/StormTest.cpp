@@ -52,8 +52,7 @@ TEST_F(StormTest, TheEveningScriptSaysItsLineAndGoesOnByTheSceneThatItPlays) {
     WriteContent("scenes/Scene67.yaml", "objects: {}");
     StartAt(scene.scene);
     EXPECT_TRUE(PlayUntilScene(scene.next, 15)) << scene.scene;
-    // The later scene's line is not recorded here, and is reported as missing.
-    EXPECT_TRUE(Heard(scene.line) == 1 || Logged(scene.line) > 0) << scene.scene;
+    EXPECT_EQ(Heard(scene.line), 1) << scene.scene;
   }
 }
 
