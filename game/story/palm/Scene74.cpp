@@ -20,13 +20,7 @@ class Scene74 : public Component {
   void OnStart() override { Run(Plot()); }
 
   Routine Plot() {
-    const Line tale = Voice("tb-152").Polish("tb-65");
-    const float seconds = tale.Length() + 4;
-    Move(ship, pointMoveShip, seconds);
-    Scale(ship, pointMoveShip->scale(), seconds);
-    co_await Seconds(1);
-    co_await Say(tale);
-    co_await Seconds(0.5F);
+    co_await TellUnderSail(ship, pointMoveShip, Voice("tb-152").Polish("tb-65"), true);
     SwitchTo(Scenes::Scene75);
   }
 

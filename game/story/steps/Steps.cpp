@@ -98,6 +98,15 @@ Tween Travel(Handle<Object> traveller, Handle<Object> to, float speed) {
   return Move(traveller, to, TravelTime(traveller, to, speed));
 }
 
+Routine TellUnderSail(Handle<Object> ship, Handle<Object> to, Line line, bool growing) {
+  const float seconds = line.Length() + 4;
+  Move(ship, to, seconds);
+  if (growing) Scale(ship, to->scale(), seconds);
+  co_await Seconds(1);
+  co_await Say(line);
+  co_await Seconds(0.5F);
+}
+
 Routine Sway(Handle<Object> object, float low, float high, float seconds) {
   while (true) {
     co_await MoveY(object, low, seconds).Eased(Ease::InOutSine);

@@ -52,6 +52,9 @@ void FaceRight(Handle<Object> character);
 float TravelTime(Handle<Object> from, Handle<Object> to, float speed);
 /// A move that takes its travel time.
 Tween Travel(Handle<Object> traveller, Handle<Object> to, float speed);
+/// The ship sails to the point for as long as the line lasts and four seconds more, growing to the point's scale if
+/// asked; the line is said from a second in, and half a second of quiet follows it.
+Routine TellUnderSail(Handle<Object> ship, Handle<Object> to, Line line, bool growing = false);
 /// Rocks down to one height and up to another, `seconds` each way, without end: a ship at sea.
 Routine Sway(Handle<Object> object, float low, float high, float seconds);
 /// Steps straight towards the goal, frame by frame, wherever it goes.

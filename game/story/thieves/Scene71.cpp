@@ -21,11 +21,7 @@ class Scene71 : public Component {
   }
 
   Routine Plot() {
-    const Line call = Voice("tb-150").Polish("tb-63");
-    Move(ship, pointMoveShip, call.Length() + 4);
-    co_await Seconds(1);
-    co_await Say(call);
-    co_await Seconds(0.5F);
+    co_await TellUnderSail(ship, pointMoveShip, Voice("tb-150").Polish("tb-63"));
     SwitchTo(Scenes::MapScene);
   }
 
