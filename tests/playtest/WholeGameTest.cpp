@@ -35,7 +35,8 @@ void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
 class PlayThroughTest : public testing::TestWithParam<Way> {};
 
 TEST_P(PlayThroughTest, TheChildPlaysEveryGameFromAnEmptyStore) {
-  const Session session(Joined({"--player", "child", "--until-stored", "scenes_games_complete=12", "--seconds", "3600"},
+  // As far as the story is built: through the flag game into the episode that follows it.
+  const Session session(Joined({"--player", "child", "--until-stored", "scenes_games_complete=13", "--seconds", "3600"},
                                GetParam().options));
 
   ASSERT_EQ(session.outcome, Outcome::Done) << session.errors;

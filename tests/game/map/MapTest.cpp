@@ -139,10 +139,9 @@ TEST_F(MapTest, TheButtonsOpenTheSelectedPointsGameAndStory) {
     int progress;
     std::string point, button, scene;
   };
-  // The game of point 12 is not there yet and leads back to the menu.
   for (const Case& test : {Case{2, "Point1", "Game", "mini_game1"},
                            {2, "Point1", "Story", "Scene5"},
-                           {12, "Point12", "Game", "MainMenu"},
+                           {12, "Point12", "Game", "mini_game12"},
                            {12, "Point12", "Story", "Scene45"}}) {
     OpenMap(test.progress);
     TapPoint(test.point);
@@ -173,7 +172,7 @@ TEST_F(MapTest, AnIdlePlayerIsTakenToTheCurrentGame) {
   EXPECT_TRUE(PlayUntilScene("mini_game2", 2));
 
   OpenMap(12);
-  EXPECT_TRUE(PlayUntilScene("MainMenu", 25));
+  EXPECT_TRUE(PlayUntilScene("mini_game12", 25));
 
   OpenMap(27);
   StepSeconds(25);
