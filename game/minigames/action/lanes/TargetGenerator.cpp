@@ -2,7 +2,6 @@
 
 #include "engine/core/Random.h"
 #include "engine/effects/ParticleEmitter.h"
-#include "engine/scene/World.h"
 #include "engine/tween/Motions.h"
 #include "game/toolkit/scenekit/MyUtilClass.h"
 
@@ -16,8 +15,6 @@ void TargetGenerator::Describe(Schema<TargetGenerator>& schema) {
       .Field("wait", &TargetGenerator::wait)
       .Operation("StartGeneration", &TargetGenerator::StartGeneration);
 }
-
-Handle<TargetGenerator> TargetGenerator::Instance() { return World::Find<TargetGenerator>(Inactive::Include); }
 
 void TargetGenerator::ChangeSortingLayerParticals(Handle<Object> target, SortingLayer layer) {
   for (const auto& emitter : target->AllBeneath<ParticleEmitter>(Inactive::Include)) emitter->sortingLayer = layer;

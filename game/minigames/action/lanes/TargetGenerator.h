@@ -9,7 +9,6 @@ namespace Lanes {
 class TargetGenerator : public Component {
  public:
   static void Describe(Schema<TargetGenerator>& schema);
-  static Handle<TargetGenerator> Instance();
 
   /// Once a pause has ended the last run, which does not start again by itself.
   void StartGeneration() { Run(Spawn()); }

@@ -44,7 +44,8 @@ void GameController::Describe(Schema<GameController>& schema) {
       .Field("bagsPositions", &Self::bagsPositions)
       .Field("cornerPosition", &Self::cornerPosition)
       .Field("tolbo", &Self::tolbo)
-      .Operation("ThrowBag", &Self::ThrowBag);
+      .Operation("ThrowBag", &Self::ThrowBag)
+      .Operation("InitContainers", &Self::InitContainers);
 }
 
 Handle<GameController> GameController::Instance() { return World::Find<GameController>(Inactive::Include); }

@@ -26,6 +26,8 @@ class GameController : public LaneHost {
   /// The bag pirate's throw calls this, once for each.
   void ThrowBag();
   void SetActiveAllObstacles(bool active);
+  /// Does nothing: the bar and the icons are laid out in the scene.
+  void InitContainers() {}
 
   float Water() const { return _water->position().y; }
   bool Pumping() const { return _moveWaterUp; }
