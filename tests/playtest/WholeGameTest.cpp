@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <regex>
 
 #include <gmock/gmock.h>
 
@@ -18,6 +19,17 @@ Words SceneNames() {
   std::erase(names, "InitScene");
   std::ranges::sort(names);
   return names;
+}
+
+/// The games of the map points that open only once the progress has reached `progress`.
+Words GamesFrom(int progress) {
+  const std::string map = LocalFiles().Read(TUMKA_SOURCE_DIR "/content/scenes/MapScene.yaml").value_or("");
+  const std::regex point(R"(m_CompleteToOpen: (\d+), m_MiniGameScene: (\w+))");
+  Words games;
+  for (auto found = std::sregex_iterator(map.begin(), map.end(), point); found != std::sregex_iterator(); ++found) {
+    if (std::stoi((*found)[1]) >= progress) games.push_back((*found)[2]);
+  }
+  return games;
 }
 
 Words Joined(Words words, const Words& more) {
@@ -41,8 +53,12 @@ TEST_P(PlayThroughTest, TheChildPlaysEveryGameFromAnEmptyStore) {
 
   ASSERT_EQ(session.outcome, Outcome::Done) << session.errors;
   const std::vector<nlohmann::json> visited = session.Values("scene", "name");
+  const Words later = GamesFrom(12);
+  ASSERT_THAT(later, testing::Contains("mini_game13"));
   for (const std::string& scene : SceneNames()) {
-    if (scene.starts_with("mini_game")) EXPECT_THAT(visited, testing::Contains(scene));
+    if (scene.starts_with("mini_game") && std::ranges::count(later, scene) == 0) {
+      EXPECT_THAT(visited, testing::Contains(scene));
+    }
   }
   EXPECT_THAT(session.Values("log", "level"), testing::Not(testing::Contains("error"))) << session.errors;
 }

@@ -82,7 +82,7 @@ TEST_F(FlagTest, AFigureThatWaitsItsTurnIgnoresTheFinger) {
 }
 
 TEST_F(FlagTest, AnIdleChildHearsHintsUntilTheFigureIsClosedAndThenTheNextFigureAsks) {
-  const auto hints = [this] { return Heard("tb-74") + Heard("tb-76"); };
+  const auto hints = [this] { return Heard("tb-74") + Heard("tb-190"); };
   Begin(1);
   ASSERT_TRUE(StepUntil([&] { return hints() == 3; }, 40));
   EXPECT_EQ(visited.back(), "mini_game12") << "the game waits";
