@@ -97,7 +97,7 @@ TEST_F(FishingTest, NoFishBitesWhileAnotherIsHeld) {
 }
 
 TEST_F(FishingTest, EveryFishIsEasyToTouchAndSwimsAboveTheWrists) {
-  for (const char* scene : {"mini_game9", "mini_game10_update"}) {
+  for (const char* scene : {"mini_game9", "mini_game10_update", "mini_game14"}) {
     for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
       SCOPED_TRACE(testing::Message() << scene << " at " << screen.x);
       StartAt(scene, [&] { Screen::Resize(screen); });
