@@ -95,10 +95,9 @@ void TumkaControllMG14::WhaleEatFish() {
 Routine TumkaControllMG14::PutInBucket() {
   const Vec3 top((fish->position().x + whaleEatPosition->position().x) / 2, fishUpPosition->position().y, 0);
   Rotate(fish, {0, 0, -90}, 0.5F).Delayed(0.5F);
-  co_await FollowPath(fish, {top, whaleEatPosition}, 1).Eased(Ease::Linear).OnWaypoint({this, [this](int waypoint) {
-                                                                                          if (waypoint == 1)
-                                                                                            DropBehindTheRail();
-                                                                                        }});
+  co_await FollowPath(fish, {top, whaleEatPosition}, 1)
+      .Eased(Ease::Linear)
+      .OnWaypoint({this, &TumkaControllMG14::DropBehindTheRail});
   fxPlayer->PlaySound(0, false);
   fish->SetActive(false);
   const bool right = std::exchange(isRightFish, false);
@@ -108,7 +107,9 @@ Routine TumkaControllMG14::PutInBucket() {
   if (right && currentGold == countMaxGold) StartFinish();
 }
 
-void TumkaControllMG14::DropBehindTheRail() {
+// At the top of its arc, so that it falls into the ship.
+void TumkaControllMG14::DropBehindTheRail(int waypoint) {
+  if (waypoint != 1) return;
   for (const Handle<SpriteRenderer>& sprite : fish->AllBeneath<SpriteRenderer>()) sprite->order = kInTheShip;
 }
 

@@ -32,7 +32,7 @@ class TumkaControllMG14 : public Angler {
   void WhaleEatFish() override;
 
   Routine PutInBucket();
-  void DropBehindTheRail();
+  void DropBehindTheRail(int waypoint);
   void GoOn();
   void ShowCount();
   Routine MoveShipe();
