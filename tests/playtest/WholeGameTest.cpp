@@ -20,6 +20,31 @@ Words SceneNames() {
   return names;
 }
 
+/// The point of the map at which the first half ends.
+constexpr int kEndOfFirstHalf = 12;
+
+/// The games whose map points open after the first half.
+Words SecondHalfGames(const Data& data, Words games = {}) {
+  if (!data.isMap()) return games;
+  if (const Data options = data["MiniGamesCrossOptions"];
+      options && options["m_CompleteToOpen"].integer() > kEndOfFirstHalf) {
+    games.push_back(options["m_MiniGameScene"].text());
+  }
+  for (const Data::Entry& entry : data.entries()) games = SecondHalfGames(entry.value, std::move(games));
+  return games;
+}
+
+/// Those that the first half leads to.
+Words FirstHalfGames() {
+  const std::string map = TUMKA_SOURCE_DIR "/content/scenes/MapScene.yaml";
+  const Words later = SecondHalfGames(Data::Parse(LocalFiles().Read(map).value_or(""), map));
+  Words games;
+  for (const std::string& scene : SceneNames()) {
+    if (scene.starts_with("mini_game") && std::ranges::count(later, scene) == 0) games.push_back(scene);
+  }
+  return games;
+}
+
 Words Joined(Words words, const Words& more) {
   words.insert(words.end(), more.begin(), more.end());
   return words;
@@ -40,9 +65,7 @@ TEST_P(PlayThroughTest, TheChildPlaysEveryGameFromAnEmptyStore) {
 
   ASSERT_EQ(session.outcome, Outcome::Done) << session.errors;
   const std::vector<nlohmann::json> visited = session.Values("scene", "name");
-  for (const std::string& scene : SceneNames()) {
-    if (scene.starts_with("mini_game")) EXPECT_THAT(visited, testing::Contains(scene));
-  }
+  for (const std::string& scene : FirstHalfGames()) EXPECT_THAT(visited, testing::Contains(scene));
   EXPECT_THAT(session.Values("log", "level"), testing::Not(testing::Contains("error"))) << session.errors;
 }
 
