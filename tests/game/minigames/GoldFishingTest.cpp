@@ -69,6 +69,13 @@ TEST_F(GoldFishingTest, OnlyGoldFishAreCountedAndTheFifthEndsTheGame) {
   EXPECT_TRUE(PlayUntilScene("Scene56", 3));
 }
 
+TEST_F(GoldFishingTest, WithNoInputItWaitsForItsTimeAndThenGoesOn) {
+  StepSeconds(239);
+  EXPECT_EQ(visited.back(), "mini_game14");
+  EXPECT_EQ(Count(), "0/5");
+  EXPECT_TRUE(PlayUntilScene("Scene56", 3));
+}
+
 TEST_F(GoldFishingTest, SheTurnsToATouchOnHerOtherSideOnly) {
   Cast({-3, -2});  // She faces the way that the ship sails, which is left.
   EXPECT_EQ(Find("Tumka")->localAngles().y, 0);
