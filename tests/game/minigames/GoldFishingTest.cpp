@@ -1,4 +1,5 @@
 #include "engine/effects/ParticleEmitter.h"
+#include "engine/graphics/Screen.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/action/fishing/FishData.h"
@@ -85,12 +86,13 @@ TEST_F(GoldFishingTest, SheTurnsToATouchOnHerOtherSideOnly) {
 }
 
 TEST_F(GoldFishingTest, TheButtonsAndALiftedFingerDoNothingWhileACastIsOut) {
+  const Vec2 east = Camera::Main()->WorldToScreen(Vec2(Find("SailEast")->position()));
   Cast({-3, -2});
   StepSeconds(0.5);
   const float x = ShipX();
-  Game()->Touch(1);
+  Press(east);
   StepSeconds(0.5);
-  Game()->UnTouch(1);
+  Release();
   Cast({-3, -2});
   StepSeconds(0.5);
   EXPECT_EQ(ShipX(), x) << "the ship waits for the hook";
@@ -98,15 +100,29 @@ TEST_F(GoldFishingTest, TheButtonsAndALiftedFingerDoNothingWhileACastIsOut) {
   ASSERT_TRUE(StepUntil(Ready, 5));
   EXPECT_EQ(Heard("Whip"), 1) << "no second cast started over the first";
 
-  Game()->Touch(1);
+  Press(east);
   StepSeconds(1);
   EXPECT_FALSE(Ready()) << "no casting while the ship is steered";
   EXPECT_NEAR(ShipX(), x + 2.5F, 0.2F);
   EXPECT_EQ(Heading(), 180);
-  Game()->UnTouch(1);
+  Release();
   EXPECT_TRUE(Ready());
   StepSeconds(1);
   EXPECT_GT(ShipX(), x + 3) << "it sails on the way it was steered";
+  EXPECT_EQ(Heard("Whip"), 1) << "a press on a button casts nothing";
+}
+
+TEST_F(GoldFishingTest, TheButtonsAreEasyToTouchAtEveryShape) {
+  for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
+    SCOPED_TRACE(screen.x);
+    Screen::Resize(screen);
+    for (const char* button : {"SailWest", "SailEast"}) {
+      ExpectEasyToTouch(Find(button));
+      ExpectWithinReach(Find(button));
+      ExpectWholeInView(Find(button));
+      ExpectClearOfThePauseButton(Find(button));
+    }
+  }
 }
 
 TEST_F(GoldFishingTest, TheShipTurnsAtTheEndOnceTheCastThatIsOutIsBack) {
