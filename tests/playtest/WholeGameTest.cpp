@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <regex>
 
 #include <gmock/gmock.h>
 
@@ -21,13 +20,27 @@ Words SceneNames() {
   return names;
 }
 
-/// The games of the map points that open only once the progress has reached `progress`.
-Words GamesFrom(int progress) {
-  const std::string map = LocalFiles().Read(TUMKA_SOURCE_DIR "/content/scenes/MapScene.yaml").value_or("");
-  const std::regex point(R"(m_CompleteToOpen: (\d+), m_MiniGameScene: (\w+))");
+/// The point of the map at which the first half ends.
+constexpr int kEndOfFirstHalf = 12;
+
+/// The games whose map points open after the first half.
+Words SecondHalfGames(const Data& data, Words games = {}) {
+  if (!data.isMap()) return games;
+  if (const Data options = data["MiniGamesCrossOptions"];
+      options && options["m_CompleteToOpen"].integer() > kEndOfFirstHalf) {
+    games.push_back(options["m_MiniGameScene"].text());
+  }
+  for (const Data::Entry& entry : data.entries()) games = SecondHalfGames(entry.value, std::move(games));
+  return games;
+}
+
+/// Those that the first half leads to.
+Words FirstHalfGames() {
+  const std::string map = TUMKA_SOURCE_DIR "/content/scenes/MapScene.yaml";
+  const Words later = SecondHalfGames(Data::Parse(LocalFiles().Read(map).value_or(""), map));
   Words games;
-  for (auto found = std::sregex_iterator(map.begin(), map.end(), point); found != std::sregex_iterator(); ++found) {
-    if (std::stoi((*found)[1]) >= progress) games.push_back((*found)[2]);
+  for (const std::string& scene : SceneNames()) {
+    if (scene.starts_with("mini_game") && std::ranges::count(later, scene) == 0) games.push_back(scene);
   }
   return games;
 }
@@ -53,13 +66,7 @@ TEST_P(PlayThroughTest, TheChildPlaysEveryGameFromAnEmptyStore) {
 
   ASSERT_EQ(session.outcome, Outcome::Done) << session.errors;
   const std::vector<nlohmann::json> visited = session.Values("scene", "name");
-  const Words later = GamesFrom(12);
-  ASSERT_THAT(later, testing::Contains("mini_game13"));
-  for (const std::string& scene : SceneNames()) {
-    if (scene.starts_with("mini_game") && std::ranges::count(later, scene) == 0) {
-      EXPECT_THAT(visited, testing::Contains(scene));
-    }
-  }
+  for (const std::string& scene : FirstHalfGames()) EXPECT_THAT(visited, testing::Contains(scene));
   EXPECT_THAT(session.Values("log", "level"), testing::Not(testing::Contains("error"))) << session.errors;
 }
 

@@ -19,7 +19,7 @@ class FishingTest : public GameTest {
         kinds + "}}}");
   }
   void Begin() {
-    Open("minigames/fishing/fish/clownfish");
+    Open("props/fishing/fish/clownfish");
     for (const Handle<FishData>& fish : World::FindAll<FishData>()) {
       if (!fish->object().parent()) fish->object().Destroy();
     }
@@ -27,7 +27,7 @@ class FishingTest : public GameTest {
 
   static Vec2 FromWhale(Vec2 offset) { return Vec2(Find("Voyage")->position()) + offset; }
   static Handle<Object> Put(const std::string& kind, Vec2 offset) {
-    const Handle<Object> fish = Template::Find("minigames/fishing/fish/" + kind).Instantiate();
+    const Handle<Object> fish = Template::Find("props/fishing/fish/" + kind).Instantiate();
     fish->SetPosition(FromWhale(offset));
     return fish;
   }
@@ -97,7 +97,7 @@ TEST_F(FishingTest, NoFishBitesWhileAnotherIsHeld) {
 }
 
 TEST_F(FishingTest, EveryFishIsEasyToTouchAndSwimsAboveTheWrists) {
-  for (const char* scene : {"mini_game9", "mini_game10_update"}) {
+  for (const char* scene : {"mini_game9", "mini_game10_update", "mini_game14"}) {
     for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
       SCOPED_TRACE(testing::Message() << scene << " at " << screen.x);
       StartAt(scene, [&] { Screen::Resize(screen); });
@@ -125,10 +125,10 @@ TEST_F(FishingTest, ATouchTakesTheFishDrawnUnderTheFingerAndNotOneInTheHooksWay)
 }
 
 TEST_F(FishingTest, ThereAreAlwaysThreeWantedFishOrTheSceneIsRefused) {
-  Open("[minigames/fishing/fish/puffer, minigames/fishing/fish/needlefish]");
+  Open("[props/fishing/fish/puffer, props/fishing/fish/needlefish]");
   EXPECT_EQ(World::Find<FishController>()->Panel().size(), 3);
 
-  Open("minigames/fishing/fish/puffer");
+  Open("props/fishing/fish/puffer");
   EXPECT_EQ(Logged("none of the fish has the wanted colour"), 1);
 }
 

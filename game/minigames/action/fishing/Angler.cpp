@@ -8,7 +8,6 @@
 namespace {
 
 constexpr float kWaterLine = 1;
-constexpr float kFlightSeconds = 0.525F;
 
 Handle<Object> FishAt(Vec2 point) {
   for (const Handle<Collider>& collider : Physics::AllAt(point)) {
@@ -43,6 +42,7 @@ void Angler::MoveHook(Vec2 pos) {
   tumkaAnimator->SetBool("isContinue", false);
   mouseTouchPosition = pos;
   aim = FishAt(pos);
+  if (!casting.onSwing) Hook();
 }
 
 Routine Angler::MoveHook() {
@@ -73,7 +73,7 @@ void Angler::ThrowHook() {
   moveHook->Get<Collider>()->SetEnabled(true);  // The one on the rod catches nothing.
   hook->SetActive(false);
   Run(DrawRope());
-  Move(moveHook, Vec3(mouseTouchPosition, -0.5F), kFlightSeconds);
+  Move(moveHook, Vec3(mouseTouchPosition, -0.5F), casting.flightSeconds);
 }
 
 void Angler::TakeHookBack() {

@@ -23,6 +23,13 @@ class Angler : public Component {
   bool MayBite(Handle<Object> fish) const { return !isFish && (!aim || aim == fish); }
 
  protected:
+  struct Casting {
+    float flightSeconds;  ///< From the rod to the point touched.
+    bool onSwing;         ///< Whether the hook waits for the animator to call `Hook` at the swing.
+  };
+
+  explicit Angler(Casting casting) : casting(casting) {}
+
   void OnStart() override;
 
   virtual void ChangeRotationTumka(Vec2 touchPos) = 0;
@@ -43,6 +50,7 @@ class Angler : public Component {
   void TakeHookBack();
   Routine DrawRope();
 
+  const Casting casting;
   Handle<Animator> tumkaAnimator;
   Handle<Object> hook, startHookPosition;
   Handle<Polyline> rope;

@@ -8,60 +8,18 @@
 namespace {
 
 constexpr int kWanted = 3;
-/// The lowest keeps the fish clear of the bottom of the screen, where a child's wrist rests.
-constexpr std::array kDepths{-0.3F, -1.9F, -1.1F, -2.65F};
 
 }  // namespace
 
 void FishController::Describe(Schema<FishController>& schema) {
-  schema.Field("fishColor", &FishController::fishColor)
-      .Field("fishCount", &FishController::fishCount)
-      .Field("_percentOfNeedFish", &FishController::_percentOfNeedFish)
-      .Field("fish", &FishController::fish)
+  schema.Extends<FishPool>()
       .Field("findFish", &FishController::findFish)
-      .Field("indicatorTrueFish", &FishController::indicatorTrueFish)
-      .Field("fishDelay", &FishController::fishDelay);
+      .Field("indicatorTrueFish", &FishController::indicatorTrueFish);
 }
 
 void FishController::OnStart() {
-  InitPool();
+  FishPool::OnStart();
   SelectionFindFish();
-}
-
-void FishController::InitPool() {
-  const std::vector<Template> wanted = WantedTemplates();
-  for (int made = 0; made < fishCount; ++made) AddToPool(Random::Pick(fish));
-
-  const int need = std::max(kWanted, static_cast<int>(_percentOfNeedFish * static_cast<float>(fishCount) / 100));
-  while (CountWanted() < need) {
-    for (const Template& kind : wanted) {
-      AddToPool(kind);
-      if (CountWanted() > kWanted) break;
-    }
-  }
-}
-
-std::vector<Template> FishController::WantedTemplates() const {
-  std::vector<Template> wanted;
-  for (const Template& kind : fish) {
-    kind.Inspect([&](Object& sample) {
-      if (sample.Get<FishData>()->GetFishColor() == fishColor) wanted.push_back(kind);
-    });
-  }
-  if (wanted.empty()) throw DataError(object().Path() + ": none of the fish has the wanted colour");
-  return wanted;
-}
-
-void FishController::AddToPool(const Template& kind) {
-  const Handle<Object> copy = kind.Instantiate();
-  // The depths are dealt out in turn, since chance would fill some and leave others empty.
-  const float depth = kDepths.at(poolFish.size() % kDepths.size());
-  copy->SetPosition(Vec2{Random::Int(-20, 20), depth});
-  poolFish.push_back(std::make_unique<Fish>(copy, fishDelay, copy->Get<FishData>()->GetFishColor(), poolFish));
-}
-
-int FishController::CountWanted() const {
-  return static_cast<int>(std::ranges::count(poolFish, fishColor, &Fish::Color));
 }
 
 void FishController::SelectionFindFish() {

@@ -2,12 +2,11 @@
 
 #include <vector>
 
-#include "engine/scene/Template.h"
-#include "game/minigames/action/fishing/Fish.h"
 #include "game/minigames/action/fishing/FishDataPanel.h"
+#include "game/minigames/action/fishing/FishPool.h"
 
 /// Fills the sea with fish, shows the three that the whale wants, and ends the game when they have been caught.
-class FishController : public Component {
+class FishController : public FishPool {
  public:
   static void Describe(Schema<FishController>& schema);
 
@@ -20,24 +19,13 @@ class FishController : public Component {
  private:
   void OnStart() override;
 
-  void InitPool();
-  /// Throws a `DataError` if there is none.
-  std::vector<Template> WantedTemplates() const;
-  void AddToPool(const Template& kind);
-  int CountWanted() const;
   void SelectionFindFish();
   Routine Tick(FishDataPanel entry);
   static void Finish();
 
-  FishData::FishColor fishColor = FishData::FishColor::red;
-  int fishCount = 15;
-  float _percentOfNeedFish = 0;
-  std::vector<Template> fish;
   std::vector<Handle<Object>> findFish;
   Template indicatorTrueFish;
-  float fishDelay = 1;
 
-  Fish::School poolFish;
   std::vector<FishDataPanel> data;
   bool isTrueFish = false;
   int counter = 0;

@@ -14,6 +14,8 @@ class TumkaControllMG9 : public Angler {
 
   static void Describe(Schema<TumkaControllMG9>& schema);
 
+  TumkaControllMG9() : Angler({.flightSeconds = 0.525F, .onSwing = true}) {}
+
  private:
   void OnStart() override;
   void OnUpdate() override;
