@@ -1,4 +1,6 @@
+#include <cmath>
 #include <filesystem>
+#include <numbers>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -6,6 +8,7 @@
 
 #include "tools/record/Catalogue.h"
 #include "tools/record/Listener.h"
+#include "tools/record/Performer.h"
 #include "tools/record/Recording.h"
 #include "tools/record/Speaker.h"
 #include "tools/record/Studio.h"
@@ -33,6 +36,15 @@ TEST(GameSounds, EveryClipIsRecordedAndNoneIsLeftOver) {
   EXPECT_THAT(catalogue.Strays(), IsEmpty());
 }
 
+TEST(GameSounds, EveryLineIsEquallyLoudInEveryLanguage) {
+  // The codec drops the highest hiss, which takes over a decibel from a short line that is mostly "ch" or "sh".
+  constexpr double kCodecLoss = 1.5;
+  for (const Clip& clip : Catalogue(kSource / "content").clips) {
+    if (!std::holds_alternative<Speech>(clip.recipe) || !fs::exists(clip.file)) continue;
+    EXPECT_NEAR(ReadRecording(clip.file).Lufs(), kSpeechLoudness, kCodecLoss) << clip.origin;
+  }
+}
+
 /// A line of a table, with more fields if given.
 std::string Line(const std::string& fields) {
   return "- {English: Hello, Russian: Привет, Polish: Hej, " + fields + "}\n";
@@ -40,7 +52,9 @@ std::string Line(const std::string& fields) {
 
 class Content : public testing::Test {
  protected:
-  Content() { folder.Write("score/voices.yaml", "tumka: {source: rms, pitch: 255}"); }
+  static constexpr const char* kVoices = "tumka: {source: rms, pitch: 255, formant: {Russian: 1.1}}";
+
+  Content() { folder.Write("score/voices.yaml", kVoices); }
 
   Catalogue Read(const std::string& file, const std::string& text) {
     folder.Write(file, text);
@@ -79,15 +93,29 @@ TEST_F(Content, MistakesNameTheirLine) {
       {"lines/a.yaml", Line("key: a-1, speaker: tumka, max_seconds: few"), "a.yaml:1: a-1: cannot use the value 'few'"},
       {"lines/a.yaml", Line("key: ../a, speaker: tumka"), "'../a' cannot name a file"},
       {"lines/a.yaml", first + "- {key: ]", "a.yaml:2: "},
+      {"lines/a.yaml", "- {key: a-1, speaker: tumka, laugh: true, English: Ha, Russian: Ха}",
+       "a.yaml:1: a-1: unknown field 'Russian'"},
       {"score/effects/a.yaml", "pop:\n  layers: [{notes: C}]", "a.yaml:2: pop: 'program' is missing"},
       {"score/effects/a.yaml", "pop:\n  layers: [{drums: C, at: [0, -1]}]",
        "a.yaml:2: pop: a layer cannot start before"},
+      {"score/voices.yaml", "tumka: {source: rms, formant: 1.2}", "voices.yaml:1: tumka: 'pitch' is missing"},
   };
   for (const auto& mistake : cases) {
     EXPECT_THAT([&] { Read(mistake.file, mistake.text); },
                 ThrowsMessage<std::runtime_error>(HasSubstr(mistake.message)));
     fs::remove(folder / mistake.file);
+    folder.Write("score/voices.yaml", kVoices);
   }
+}
+
+TEST_F(Content, ALaughIsTheEnglishOneInEveryLanguage) {
+  const Catalogue catalogue = Read("lines/a.yaml", "- {key: a-1, speaker: tumka, laugh: true, English: Ha ha}");
+  ASSERT_EQ(catalogue.clips.size(), 3);
+  for (const Clip& clip : catalogue.clips) {
+    EXPECT_EQ(clip.Fingerprint(), catalogue.clips[0].Fingerprint()) << clip.origin;
+    EXPECT_EQ(std::get<Speech>(clip.recipe).text, "Ha ha");
+  }
+  EXPECT_EQ(catalogue.clips[1].file, catalogue.sounds / "MultiLanguage/Russian/a-1.opus");
 }
 
 TEST_F(Content, ANewVoiceChangesALineButMovingItDoesNot) {
@@ -174,6 +202,39 @@ TEST(Audio, LevellingIgnoresPausesAndNeverClips) {
   audio.samples[0] = 1;
   audio.Level(-6);
   EXPECT_LT(audio.Peak(), 0.9);
+}
+
+Audio Tone(double hertz, double amplitude, double seconds) {
+  Audio tone{std::vector<float>(static_cast<size_t>(seconds * Audio::kRate))};
+  for (size_t i = 0; i < tone.samples.size(); ++i) {
+    tone.samples[i] = static_cast<float>(amplitude * std::sin(2 * std::numbers::pi * hertz * i / Audio::kRate));
+  }
+  return tone;
+}
+
+TEST(Audio, LoudnessIsWeighedAsHeardAndIgnoresPauses) {
+  EXPECT_NEAR(Tone(997, 0.1, 2).Lufs(), -23.01, 0.05);
+  EXPECT_NEAR(Tone(997, 0.1, 0.2).Lufs(), -23.01, 0.05);
+  EXPECT_GT(Tone(4000, 0.1, 2).Lufs(), -20.5);
+  EXPECT_LT(Tone(30, 0.1, 2).Lufs(), -25);
+  Audio paused = Tone(997, 0.1, 2);
+  paused.Resize(20);
+  EXPECT_NEAR(paused.Lufs(), -23.01, 0.5);
+}
+
+TEST(Audio, SpeechReachesItsLoudnessWhateverItsPeaks) {
+  // Sharp clicks at a low voice's pitch, as a formant synthesiser gives: their peaks stand far above their loudness.
+  Audio clicks{std::vector<float>(2 * Audio::kRate)};
+  for (size_t i = 0; i < clicks.samples.size(); ++i) {
+    const size_t sinceClick = i % (Audio::kRate / 80);
+    clicks.samples[i] = static_cast<float>(std::exp(-0.02 * sinceClick) * std::sin(0.3 * sinceClick));
+  }
+  clicks.LevelSpeech(-16);
+  EXPECT_NEAR(clicks.Lufs(), -16, 0.2);
+  EXPECT_LT(clicks.Peak(), 0.8);
+  Audio silence{std::vector<float>(Audio::kRate)};
+  silence.LevelSpeech(-14);
+  EXPECT_EQ(silence.Peak(), 0);
 }
 
 TEST(Speaker, PunctuationIsMadePlain) { EXPECT_EQ(PlainPunctuation("«Кит» — это… друг"), "Кит, это. друг"); }

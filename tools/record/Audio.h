@@ -12,6 +12,9 @@ struct Audio {
 
   double Seconds() const;
   float Peak() const;
+  /// The loudness in LUFS as ITU-R BS.1770 weighs it: the ear's bias towards the upper voice is counted, and pauses are
+  /// not.
+  double Lufs() const;
 
   /// Mixes in another sound from the given second on, growing to hold it.
   void Add(const Audio& other, double start, double decibels = 0);
@@ -23,6 +26,9 @@ struct Audio {
   void Wrap(double seconds);
   /// Brings the loudness, pauses not counted, to this level below full scale, as far as the peaks allow.
   void Level(double decibels);
+  /// Brings speech to this loudness in LUFS, so that a low voice or a peaky synthesiser is as loud as any other. Where
+  /// peaks stand in the way they are limited, at the pace of syllables.
+  void LevelSpeech(double lufs);
 
   std::vector<float> samples;
 };

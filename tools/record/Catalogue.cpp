@@ -5,6 +5,7 @@
 #include <cctype>
 #include <map>
 #include <set>
+#include <span>
 #include <stdexcept>
 
 #include "tools/record/Entry.h"
@@ -47,6 +48,8 @@ Speakers ReadSpeakers(const fs::path& file) {
   Speakers speakers;
   for (const Entry& speaker : Entry::Load(file).Members()) {
     speaker.Allow({"source", "formant", "pitch", "range", "length"});
+    // Each language's source has a pitch of its own, so a speaker who kept them would change between languages.
+    if (!speaker.Has("pitch")) speaker.Fail("'pitch' is missing");
     speakers.emplace(speaker.Name(), speaker);
   }
   return speakers;
@@ -77,12 +80,15 @@ fs::path LineFile(const Entry& line, const std::string& key, const std::string& 
 
 Clip ReadLine(const Entry& line, const std::string& language, const Speakers& speakers, const fs::path& sounds) {
   const std::string key = language == "Polish" ? line.Get("polish_key", line.Name()) : line.Name();
+  // Laughter needs no translation, and the Russian voice only breathes its "ха": a laugh is the English one everywhere.
+  const bool laugh = line.Get("laugh", false);
+  const std::string spoken = laugh ? "English" : language;
   return {.file = LineFile(line, key, language, sounds),
           .origin = fmt::format("{} ({})", line.Named(key).Origin(), language),
-          .recipe = Speech{.language = language,
-                           .text = line[language].As<std::string>(),
-                           .voice = ReadVoice(line["speaker"], speakers, language),
-                           .laugh = line.Get("laugh", false),
+          .recipe = Speech{.language = spoken,
+                           .text = line[spoken].As<std::string>(),
+                           .voice = ReadVoice(line["speaker"], speakers, spoken),
+                           .laugh = laugh,
                            .silenceAfter = NumberFor(line, "silence_after", language, 0)},
           .limits = ReadLimits(line, language)};
 }
@@ -158,8 +164,9 @@ Catalogue::Catalogue(const fs::path& content) : sounds(content / "resources/Soun
   for (const fs::path& table : FilesIn(content / "lines", ".yaml")) {
     for (const Entry& item : Entry::Load(table).Items()) {
       const Entry line = item.Named(item["key"].As<std::string>());
+      const std::span<const std::string_view> languages = kLanguages;
       line.Allow({"key", "polish_key", "folder", "speaker", "laugh", "min_seconds", "max_seconds", "silence_after"},
-                 kLanguages);
+                 line.Get("laugh", false) ? languages.first(1) : languages);
       for (const std::string_view language : kLanguages) {
         clips.push_back(ReadLine(line, std::string(language), speakers, sounds));
       }

@@ -13,7 +13,7 @@ struct Voice {
   std::string speaker;
   std::string source;
   double formant = 1;
-  double pitch = 0;  ///< The new median in hertz; 0 keeps the source's.
+  double pitch = 0;  ///< The new median in hertz.
   double range = 1;
   double length = 1;
 };

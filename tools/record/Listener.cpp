@@ -12,7 +12,6 @@
 #include "tools/record/Workbench.h"
 
 namespace record {
-namespace {
 
 std::vector<std::string> BareWords(const std::string& text) {
   std::string bare = PlainPunctuation(text);
@@ -21,8 +20,6 @@ std::vector<std::string> BareWords(const std::string& text) {
   });
   return SplitWords(bare);
 }
-
-}  // namespace
 
 std::string Hear(const std::filesystem::path& file) {
   // The recogniser finds speech by the silence around it.

@@ -2,8 +2,12 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace record {
+
+/// The words of a text as they are compared: lower case, without punctuation.
+std::vector<std::string> BareWords(const std::string& text);
 
 /// What a speech recogniser makes of an English recording: a stand-in for a child's ears.
 std::string Hear(const std::filesystem::path& file);

@@ -11,7 +11,6 @@
 namespace record {
 namespace {
 
-constexpr double kSpeechLevel = -18;
 constexpr double kEffectLevel = -22;
 constexpr double kMusicLevel = -31;
 /// Low enough for the sharpest knock to reach it, so that all layers of an effect start out equally loud.
@@ -61,7 +60,7 @@ Audio Play(const Layer& layer) {
 
 Audio Play(const Speech& speech, const Limits& limits) {
   Audio audio = Speak(speech, limits);
-  audio.Level(kSpeechLevel);
+  audio.LevelSpeech(kSpeechLoudness);
   return audio;
 }
 

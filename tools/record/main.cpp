@@ -1,4 +1,5 @@
 #include <atomic>
+#include <cstdio>
 #include <map>
 #include <mutex>
 
@@ -14,7 +15,12 @@
 namespace record {
 namespace {
 
-constexpr int kLeastPercentHeard = 70;
+// The recogniser lacks a child's sense of the story, so a speaker it hears this well is clear enough.
+constexpr int kLeastPercentHeard = 85;
+// A line heard worse than this is shown, as one to reword or to hear again.
+constexpr int kBadlyHeardPercent = 70;
+// Fewer words give the recogniser too little to go on, whoever speaks them.
+constexpr size_t kFewestWordsHeard = 5;
 
 std::vector<std::string> RecordChanges(const Catalogue& catalogue, int jobs) {
   std::atomic<int> recorded = 0;
@@ -37,7 +43,7 @@ std::vector<Clip> EnglishLines(const Catalogue& catalogue, const std::string& fi
   std::erase_if(lines, [&](const Clip& clip) {
     const auto* speech = std::get_if<Speech>(&clip.recipe);
     return speech == nullptr || speech->language != "English" || speech->laugh ||
-           clip.origin.find(filter) == std::string::npos;
+           BareWords(speech->text).size() < kFewestWordsHeard || clip.origin.find(filter) == std::string::npos;
   });
   return lines;
 }
@@ -45,20 +51,27 @@ std::vector<Clip> EnglishLines(const Catalogue& catalogue, const std::string& fi
 std::vector<std::string> ReportHearing(const std::vector<Clip>& lines, int jobs) {
   if (lines.empty()) return {"there are no such lines"};
   std::mutex mutex;
-  std::map<std::string, Understanding> speakers;
+  struct Score {
+    Understanding understood;
+    int lines = 0;
+  };
+  std::map<std::string, Score> speakers;
   std::vector<std::string> failures = ForEachClip(lines, jobs, [&](const Clip& clip) {
     const auto& speech = std::get<Speech>(clip.recipe);
     const std::string heard = Hear(clip.file);
     const auto [words, right] = Compare(speech.text, heard);
     const std::scoped_lock lock(mutex);
-    speakers[speech.voice.speaker].words += words;
-    speakers[speech.voice.speaker].right += right;
-    if (right * 100 < words * kLeastPercentHeard)
+    Score& score = speakers[speech.voice.speaker];
+    score.understood.words += words;
+    score.understood.right += right;
+    ++score.lines;
+    if (right * 100 < words * kBadlyHeardPercent)
       fmt::print("{}\n  said:  {}\n  heard: {}\n", clip.origin, speech.text, heard);
   });
   for (const auto& [speaker, score] : speakers) {
-    const int percent = score.right * 100 / std::max(score.words, 1);
-    fmt::print("{:<10} {:3}% of {} words\n", speaker, percent, score.words);
+    const auto [words, right] = score.understood;
+    const int percent = right * 100 / words;
+    fmt::print("{:<10} {:3}% of {} words in {} lines\n", speaker, percent, words, score.lines);
     if (percent < kLeastPercentHeard) failures.push_back(speaker + " is hard to understand");
   }
   return failures;
@@ -78,14 +91,17 @@ int main(int argc, char** argv) try {
       ->check(CLI::Range(1, 64))
       ->capture_default_str();
   const CLI::Option* hear =
-      app.add_option("--hear", filter,
-                     "Instead, report how well the English lines (of one table, if named) are recognised")
+      app.add_option(
+             "--hear", filter,
+             "Instead, report how well each speaker's English lines of five words or more (in one table, if named) "
+             "are recognised")
           ->expected(0, 1);
   CLI11_PARSE(app, argc, argv);
 
   const record::Catalogue catalogue(std::filesystem::proximate(content));
   const std::vector<std::string> failures = *hear ? record::ReportHearing(record::EnglishLines(catalogue, filter), jobs)
                                                   : record::RecordChanges(catalogue, jobs);
+  std::fflush(stdout);
   for (const std::string& failure : failures) fmt::print(stderr, "{}\n", failure);
   return failures.empty() ? 0 : 1;
 } catch (const std::exception& error) {

@@ -95,9 +95,11 @@ TEST_F(WashingTest, LeavingInTheMiddleAndComingBackStartsClean) {
   Press(MiddleOf("Coral"));
   SceneLoader::SwitchToScene(Scenes::mini_game8);
   ASSERT_TRUE(PlayUntilScene("mini_game8"));
+  // A short tb-72 may end, and bring tb-73, while the old scene fades out; nothing of it follows into the new one.
+  const int reminders = Heard("tb-73");
   Release();
   StepSeconds(5);
-  EXPECT_EQ(Heard("tb-73"), 0);
+  EXPECT_EQ(Heard("tb-73"), reminders);
   EXPECT_FALSE(AudioController::IsSoundPlaying("Parysa_risovanie"));
 
   SceneLoader::SwitchToScene(Scenes::mini_game11);
