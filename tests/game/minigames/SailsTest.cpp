@@ -42,8 +42,14 @@ TEST_F(SailsTest, OnANarrowScreenTumkaOnHerSwingIsWholeBesideTheFirstSail) {
   ASSERT_TRUE(WaitFor("MainCover"));
   ExpectWithinReach(Find("MainCover"));
   for (int stroke = 0; stroke < 8; ++stroke) Scrub("MainCover");
-  // She cheers, talks and swings her tail until the camera leaves for the next sail.
-  for (int look = 0; look < 30 && Camera::Main()->object().position().x < 0; ++look) {
+  // She cheers, talks and swings her tail until she and the camera leave for the next sail.
+  const auto swing = Find("Swing");
+  const Vec3 camera = Camera::Main()->object().position(), seat = swing->position();
+  const auto stillThere = [&] {
+    return glm::distance(Camera::Main()->object().position(), camera) < 0.01F &&
+           glm::distance(swing->position(), seat) < 0.01F;
+  };
+  for (int look = 0; look < 30 && stillThere(); ++look) {
     ExpectWholeInView(Find("Swing/Painter"));
     StepSeconds(0.25);
   }
