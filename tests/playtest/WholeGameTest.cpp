@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <regex>
 
 #include <gmock/gmock.h>
 
