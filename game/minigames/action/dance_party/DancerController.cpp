@@ -5,6 +5,7 @@
 #include "engine/tween/Motions.h"
 #include "game/minigames/action/dance_party/Darkener.h"
 #include "game/minigames/action/dance_party/FanController.h"
+#include "game/story/steps/Steps.h"
 #include "game/toolkit/Karvel/PlayerController.h"
 
 namespace DanceParty {
@@ -28,8 +29,7 @@ void DancerController::Describe(Schema<DancerController>& schema) {
       .Field("indicator", &Self::indicator)
       .Field("filling", &Self::filling)
       .Field("exclamationPoint", &Self::exclamationPoint)
-      .Field("whitePirate", &Self::whitePirate)
-      .Operation("Dance", &Self::Dance);
+      .Field("whitePirate", &Self::whitePirate);
 }
 
 void DancerController::Dance() {
@@ -46,6 +46,7 @@ void DancerController::Dance() {
   Scale(filling->object(), Vec3(1), defaultTime).Eased(Ease::Linear);
   for (const Handle<FanController>& fan : fans) fan->StartCheer();
   object().Get<Darkener>()->Undarken();
+  Sound("sparkle").Play();  // The tap's answer, with the light.
 }
 
 void DancerController::PickDance() const {
