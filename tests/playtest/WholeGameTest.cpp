@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <regex>
 
 #include <gmock/gmock.h>
 

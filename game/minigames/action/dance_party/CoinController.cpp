@@ -1,0 +1,49 @@
+#include <cmath>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/tween/Motions.h"
+
+namespace DanceParty {
+
+/// A thrown coin, which shines up, floats upward with a wobble, fades and is gone.
+class CoinController : public Component {
+ public:
+  static void Describe(Schema<CoinController>& schema) {
+    schema.Field("frequency", &CoinController::frequency).Field("magnitude", &CoinController::magnitude);
+  }
+
+ private:
+  void OnStart() override {
+    _coinImage = object().GetBeneath<SpriteRenderer>();
+    object().SetLocalScale(object().localScale() * Random::Range(0.8F, 1.2F));
+    _speed = Random::Range(1, 3);
+    axis = {1, 0, 0};
+    Run(Live());
+  }
+
+  void OnUpdate() override {
+    object().SetLocalPosition(object().localPosition() + Vec3(0, _speed * Time::Delta(), 0));
+    // About the coin's own place: added up frame by frame, the wobble would fling the picture far aside.
+    _coinImage->object().SetLocalPosition(axis * std::sin(static_cast<float>(Time::Now()) * frequency) * magnitude);
+  }
+
+  Routine Live() {
+    co_await Tint(_coinImage, Color::White(), 0.7F);
+    co_await Seconds(Random::Range(1.5F, 3));
+    Tint(_coinImage, Color::Clear(), 0.7F);
+    co_await Seconds(0.7F);
+    object().Destroy();
+  }
+
+  Handle<SpriteRenderer> _coinImage;
+  float _speed = 0;  ///< Upward, in units a second.
+  float frequency = 20;
+  float magnitude = 0.5F;
+  Vec3 axis;  ///< Of the wobble.
+};
+
+REGISTER_COMPONENT(CoinController);
+
+}  // namespace DanceParty
