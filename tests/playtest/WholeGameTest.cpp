@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <regex>
 
 #include <gmock/gmock.h>
 
@@ -20,6 +21,17 @@ Words SceneNames() {
   return names;
 }
 
+/// The games on the map whose points open only at that progress or later.
+Words GamesOpenedFrom(int progress) {
+  const std::string map = LocalFiles().Read(TUMKA_SOURCE_DIR "/content/scenes/MapScene.yaml").value_or("");
+  const std::regex point(R"(m_CompleteToOpen: (\d+), m_MiniGameScene: (mini_game\w+))");
+  Words games;
+  for (auto match = std::sregex_iterator(map.begin(), map.end(), point); match != std::sregex_iterator(); ++match) {
+    if (std::stoi((*match)[1]) >= progress) games.push_back((*match)[2]);
+  }
+  return games;
+}
+
 Words Joined(Words words, const Words& more) {
   words.insert(words.end(), more.begin(), more.end());
   return words;
@@ -34,14 +46,17 @@ void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
 
 class PlayThroughTest : public testing::TestWithParam<Way> {};
 
-TEST_P(PlayThroughTest, TheChildPlaysEveryGameFromAnEmptyStore) {
+// The first half ends at point 12, and its game leads back to the menu: the later games are not on this way.
+TEST_P(PlayThroughTest, TheChildPlaysEveryGameOfTheFirstHalfFromAnEmptyStore) {
   const Session session(Joined({"--player", "child", "--until-stored", "scenes_games_complete=12", "--seconds", "3600"},
                                GetParam().options));
 
   ASSERT_EQ(session.outcome, Outcome::Done) << session.errors;
   const std::vector<nlohmann::json> visited = session.Values("scene", "name");
+  const Words later = GamesOpenedFrom(12);
   for (const std::string& scene : SceneNames()) {
-    if (scene.starts_with("mini_game")) EXPECT_THAT(visited, testing::Contains(scene));
+    const bool game = scene.starts_with("mini_game") && std::ranges::count(later, scene) == 0;
+    if (game) EXPECT_THAT(visited, testing::Contains(scene));
   }
   EXPECT_THAT(session.Values("log", "level"), testing::Not(testing::Contains("error"))) << session.errors;
 }
