@@ -37,10 +37,6 @@ class RepairerController : public Component, public UiClickReceiver, public UiDr
         .Field("needle", &RepairerController::needle);
   }
 
-  bool Ready() const { return !repairerReload; }
-
-  std::string hummer, bucket, needle;
-
  private:
   static constexpr float kFlightSpeed = 15;
   static constexpr Vec3 kAway{-17, 0, 0};
@@ -130,6 +126,7 @@ class RepairerController : public Component, public UiClickReceiver, public UiDr
     ShipController::instance()->RepairComplate(part);
   }
 
+  std::string hummer, bucket, needle;
   Handle<Object> img, repairerObj, crashPos;
   Handle<Slider> reloadTimer;
   Handle<Animator> pirate;
