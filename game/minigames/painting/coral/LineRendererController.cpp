@@ -12,28 +12,12 @@ namespace {
 
 constexpr float kFadeSeconds = 3;
 constexpr float kReminderSeconds = 5;
-/// How near a dragged rope has to come to a dot.
-constexpr float kReach = 0.3F;
-
 void Pulse(Handle<Object> dot, bool on) { dot->Get<Animator>()->Play(on ? "pulse" : "rest"); }
-
-void Show(Handle<Object> dot, bool on) {
-  dot->Get<SpriteRenderer>()->SetEnabled(on);
-  dot->child(0)->Get<SpriteRenderer>()->SetEnabled(on);
-}
-
-void SetTouchable(Handle<Object> dot, bool on) { dot->Get<Collider>()->SetEnabled(on); }
-
-Vec2 PlaceOf(Handle<Object> dot) { return Vec2(dot->position()); }
 
 }  // namespace
 
 void LineRendererController::Describe(Schema<LineRendererController>& schema) {
-  schema.Field("points", &LineRendererController::points)
-      .Field("finishPoints", &LineRendererController::finishPoints)
-      .Field("ropes", &LineRendererController::ropes)
-      .Field("upLvlShip", &LineRendererController::upLvlShip)
-      .Field("soundFx", &LineRendererController::soundFx);
+  schema.Extends<DotFigure>().Field("upLvlShip", &LineRendererController::upLvlShip);
 }
 
 void LineRendererController::OnStart() {
@@ -111,14 +95,8 @@ void LineRendererController::DragPointDown(Vec2 pos) {
   if (glm::distance(PlaceOf(Next()), pos) > kReach) DrawRope(PlaceOf(Current()));
 }
 
-void LineRendererController::JoinNext() {
-  DrawRope(PlaceOf(Next()));
-  finishPoints.at(ropeIndex++)->SetActive(true);
-}
-
 void LineRendererController::CloseOutline() {
-  DrawRope(PlaceOf(points.front()));
-  finishPoints.at(ropeIndex)->SetActive(true);
+  CloseRope();
   Sound(soundFx).Play();
   Finish();
 }
@@ -134,7 +112,5 @@ void LineRendererController::Finish() {
   MiniGame11::Instance()->SecondPhase();
   object().SetActive(false);  // Which also ends the reminders.
 }
-
-void LineRendererController::DrawRope(Vec2 end) { ropes.at(ropeIndex)->points = {PlaceOf(Current()), end}; }
 
 REGISTER_COMPONENT(LineRendererController);

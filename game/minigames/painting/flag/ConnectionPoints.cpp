@@ -17,32 +17,18 @@ constexpr float kFadeInSeconds = 3;
 constexpr float kFadeOutSeconds = 2;
 constexpr float kIdleSeconds = 5;
 constexpr int kRopeOrder = 18;
-/// How near a dragged rope has to come to a dot.
-constexpr float kReach = 0.3F;
 
 void Blink(Handle<Object> dot, bool on) { dot->Get<Animator>()->Play(on ? "blink" : "rest"); }
-
-void Show(Handle<Object> dot, bool on) {
-  dot->Get<SpriteRenderer>()->SetEnabled(on);
-  dot->child(0)->Get<SpriteRenderer>()->SetEnabled(on);
-}
-
-void SetTouchable(Handle<Object> dot, bool on) { dot->Get<Collider>()->SetEnabled(on); }
 
 /// A glowing dot is drawn over the ropes and the others.
 void Raise(Handle<Object> dot, bool on) {
   MyUtilClass::SetSortingLayerToBody(dot, on ? SortingLayer::DownRacon : SortingLayer::Default);
 }
 
-Vec2 PlaceOf(Handle<Object> dot) { return Vec2(dot->position()); }
-
 }  // namespace
 
 void ConnectionPoints::Describe(Schema<ConnectionPoints>& schema) {
-  schema.Field("points", &ConnectionPoints::points)
-      .Field("finishPoints", &ConnectionPoints::finishPoints)
-      .Field("ropes", &ConnectionPoints::ropes)
-      .Field("soundFx", &ConnectionPoints::soundFx)
+  schema.Extends<DotFigure>()
       .Field("colorStart", &ConnectionPoints::colorStart)
       .Field("colorFinish", &ConnectionPoints::colorFinish)
       .Field("contorller", &ConnectionPoints::contorller)
@@ -139,14 +125,8 @@ void ConnectionPoints::DragPointDown(Vec2 pos) {
   if (glm::distance(PlaceOf(Next()), pos) > kReach) DrawRope(PlaceOf(Current()));
 }
 
-void ConnectionPoints::JoinNext() {
-  DrawRope(PlaceOf(Next()));
-  finishPoints.at(ropeIndex++)->SetActive(true);
-}
-
 void ConnectionPoints::CloseFigure() {
-  DrawRope(PlaceOf(points.front()));
-  finishPoints.at(ropeIndex)->SetActive(true);
+  CloseRope();
   Current()->SetActive(false);
   Sound(soundFx).Play();
   Finish();
@@ -163,8 +143,6 @@ void ConnectionPoints::Finish() {
   }
   CallAfter(kFadeOutSeconds, {this, [this] { object().SetActive(false); }});
 }
-
-void ConnectionPoints::DrawRope(Vec2 end) { ropes.at(ropeIndex)->points = {PlaceOf(Current()), end}; }
 
 REGISTER_COMPONENT(ConnectionPoints);
 

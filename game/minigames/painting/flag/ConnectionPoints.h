@@ -3,22 +3,18 @@
 #include <vector>
 
 #include "engine/core/Event.h"
-#include "engine/effects/Polyline.h"
 #include "game/minigames/GameControllerI.h"
+#include "game/minigames/painting/shared/DotFigure.h"
 
 namespace Nardo {
 
 /// One figure of dots, joined in their order from `point_0` and closed back to it: tap by tap in the easy mode, by
 /// dragging a rope in the hard one. It starts disabled, and the game enables it when its turn comes; when it is closed
 /// its ropes and markers fade, it tells `OnFinish`, and it switches its object off.
-class ConnectionPoints : public Component {
+class ConnectionPoints : public DotFigure {
  public:
   static void Describe(Schema<ConnectionPoints>& schema);
 
-  /// True for the easy mode. Known once the figure has started.
-  bool GetDifficultyLevel() const { return isEasy; }
-  /// No figure here is a race, so nobody wins it.
-  static bool GetIsTumkaWin() { return false; }
   /// Nothing is dragged before the first dot has been pressed. That cannot be taken back.
   void SetIsDoteTouch(bool touched);
   /// A tap on a dot, in the easy mode.
@@ -37,27 +33,13 @@ class ConnectionPoints : public Component {
   void FadeDotsIn();
   /// Marks the current dot as joined and has the next one glow and answer the finger.
   void PrepareNext();
-  void JoinNext();
   void CloseFigure();
   void Finish();
-  /// From the current dot.
-  void DrawRope(Vec2 end);
 
-  Handle<Object> Current() const { return points.at(ropeIndex); }
-  Handle<Object> Next() const { return points.at(ropeIndex + 1); }
-  bool AtLastDot() const { return ropeIndex + 1 == points.size(); }
-
-  // One of each for a dot: a rope starts at its dot, and a marker takes its place.
-  std::vector<Handle<Object>> points, finishPoints;
-  std::vector<Handle<Polyline>> ropes;
-  std::string soundFx;
   Color colorStart{1, 1, 1, 1}, colorFinish{1, 1, 1, 0};
   Handle<GameControllerI> contorller;
   std::vector<std::string> randomSoundPol, randomSoundOther;
 
-  std::size_t ropeIndex = 0;  ///< The dot from which the next rope starts.
-  bool isEasy = true;
-  bool isDoteTouch = false;
   /// Only while the figure is being joined. Before it starts its dots, hidden or not, ignore the finger, so that a
   /// figure still waiting its turn cannot be finished first.
   bool active = false;
