@@ -43,3 +43,18 @@ Routine CrewMeeting::Answer(Handle<Animator> pirate, Line line) {
   pirate->SetTrigger("exit");
   co_await Seconds(0.1F);
 }
+
+Routine CrewMeeting::TurnRound() {
+  FaceRight(giraffe);
+  co_await Seconds(0.1F);
+  FaceRight(lion);
+  FaceRight(fox);
+}
+
+Routine CrewMeeting::Scold(Line order, Line sendOff) {
+  marry->SetBool("AngryTalkBool", true);
+  co_await Seconds(0.2F);
+  co_await Say(order);
+  co_await Say(sendOff);
+  co_await Seconds(0.5F);
+}

@@ -14,7 +14,11 @@ class CrewMeeting : public Component {
   Routine WalkUp(float pause = 0);
   /// She starts to speak, and the crew falls silent.
   Routine Hush();
+  /// The giraffe turns to her first, then the lion and the fox.
+  Routine TurnRound();
   Routine Answer(Handle<Animator> pirate, Line line);
+  /// She scolds them with her order and sends them off, and a moment passes.
+  Routine Scold(Line order, Line sendOff);
 
   Crowd pirates;
   Handle<Animator> marry, giraffe, fox, lion, pig;

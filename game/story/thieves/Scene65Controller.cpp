@@ -25,10 +25,7 @@ class Scene65Controller : public CrewMeeting {
 
     co_await Hush();
     co_await Say(Sound("am-142").Polish("am-25"));
-    FaceRight(giraffe);
-    co_await Seconds(0.1F);
-    FaceRight(lion);
-    FaceRight(fox);
+    co_await TurnRound();
     co_await Say(Sound("am-17").Polish("am-18"));
     marry->SetBool("TalkBool", false);
     co_await Seconds(0.2F);
@@ -37,11 +34,7 @@ class Scene65Controller : public CrewMeeting {
     co_await Answer(fox, Sound("p2-6").Polish("p2-2"));
     co_await Answer(giraffe, Sound("p3-6").Polish("p3-2"));
 
-    marry->SetBool("AngryTalkBool", true);
-    co_await Seconds(0.2F);
-    co_await Say(Sound("am-143").Polish("am-26"));
-    co_await Say(Sound("am-144").Polish("am-27"));
-    co_await Seconds(0.5F);
+    co_await Scold(Sound("am-143").Polish("am-26"), Sound("am-144").Polish("am-27"));
     SwitchTo(Scenes::Scene66);
   }
 
