@@ -68,6 +68,18 @@ TEST_F(NightTest, TheSunGoesDownClockwiseAndTheStarsComeOutTwoSecondsBeforeTheSu
   }
 }
 
+TEST_F(NightTest, AtSeaTheSunSetsAndTheMoonRises) {
+  StartAt("Scene80");
+  const auto horizon = Find("Sea")->position().y;
+  const auto sun = Find("SunAndMoon/Sun");
+  const auto moon = Find("SunAndMoon/Moon");
+  EXPECT_GT(sun->position().y, horizon + 1);
+  EXPECT_LT(moon->position().y, horizon - 1);
+  ASSERT_TRUE(StepUntil([] { return SceneLoaderBase::IsLoadingLevel(); }, 20));
+  EXPECT_LT(sun->position().y, horizon - 1);
+  EXPECT_GT(moon->position().y, horizon + 1);
+}
+
 TEST_F(NightTest, TheMapIsAskedForHalfASecondBeforeTheWalkAshoreEnds) {
   WriteContent("scenes/Scene88.yaml", R"(objects:
   Camera: {}
