@@ -15,6 +15,16 @@ using FinaleTest = GameTest;
 
 bool Switching() { return SceneLoaderBase::IsLoadingLevel(); }
 
+TEST_F(FinaleTest, TumkaAnswersThePrinceJustAsHisFirstLineEndsAfterTheWaitsSplitAroundTheBanner) {
+  StartAt("Scene107");
+  const auto saying = [](const char* clip) { return [clip] { return AudioControllerBase::IsSoundPlaying(clip); }; };
+  ASSERT_TRUE(StepUntil(saying("pr-1"), 60));
+  ASSERT_TRUE(StepUntil([&] { return !saying("pr-1")(); }, 20));
+  const double ended = Time::Now();
+  ASSERT_TRUE(StepUntil(saying("tb-180"), 5));
+  EXPECT_NEAR(Time::Now() - ended, 0, 2.5 / 60);
+}
+
 TEST_F(FinaleTest, PapaWakesTwoSecondsAfterTheWholeKissAndTheSceneEndsTwoSecondsAfterHeHasWoken) {
   StartAt("Scene108_0");
   const double start = Time::Now();
