@@ -22,5 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bundle.Unmount();
   }
   Bundle::ClearOtherVersions("comic.zip", version);
+  FuzzEngine::Settle();
   return 0;
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/device/Device.h"
+#include "engine/device/Store.h"
 
 FuzzEngine::FuzzEngine(std::string_view device) {
   options_.contentFolders = {folder_ / "content", TUMKA_SOURCE_DIR "/content", TUMKA_BUILD_DIR "/baked/content"};
@@ -24,6 +25,8 @@ void FuzzEngine::Restart() {
 void FuzzEngine::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) engine_->Step();
 }
+
+void FuzzEngine::Settle() { Store::Save(); }
 
 void FuzzEngine::Serve(std::string body) { network_.body = std::move(body); }
 

@@ -28,6 +28,8 @@ class FuzzEngine {
   /// A new run on the same folders, as after a restart of the game, with an empty scene open.
   void Restart();
   void Step(int frames = 1);
+  /// Waits for what the game writes in the background, so that no input leaves work running into the next.
+  static void Settle();
 
   /// What every address of the web answers from now on, the stores' included.
   void Serve(std::string body);

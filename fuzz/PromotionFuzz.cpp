@@ -15,5 +15,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   game.Restart();
   AdsManager::CreateManager();
   game.Step(30);
+  FuzzEngine::Settle();
   return 0;
 }

@@ -12,5 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   game.Step(5);
   World::Load("Empty");
   game.Step(2);
+  FuzzEngine::Settle();
   return 0;
 }

@@ -33,5 +33,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   game.Restart();
   Require(Store::GetInt("probe") == 7, "what was saved is read back");
   Require(Store::GetInt(kRuled[0]) == progress, "the progress read is kept");
+  FuzzEngine::Settle();
   return 0;
 }

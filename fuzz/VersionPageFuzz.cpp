@@ -12,5 +12,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CheckVersionModule::CheckVersion();
   game.Step(10);
   CheckVersionModule::IsAvailableUpdateApp();
+  FuzzEngine::Settle();
   return 0;
 }
