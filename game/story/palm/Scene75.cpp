@@ -24,7 +24,7 @@ class Scene75 : public CrewMeeting {
     co_await Answer(fox, Voice("p2-7").Polish("p2-3"));
     co_await Answer(giraffe, Voice("p3-7").Polish("p3-3"));
 
-    co_await Scold(Voice("am-145").Polish("am-28"), Voice("am-144").Polish("am-27"));
+    co_await Scold({Voice("am-145").Polish("am-28"), Voice("am-144").Polish("am-27")});
     SwitchTo(Scenes::Scene76);
   }
 };

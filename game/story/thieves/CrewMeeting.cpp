@@ -51,10 +51,9 @@ Routine CrewMeeting::TurnRound() {
   FaceRight(fox);
 }
 
-Routine CrewMeeting::Scold(Line order, Line sendOff) {
+Routine CrewMeeting::Scold(std::vector<Line> lines) {
   marry->SetBool("AngryTalkBool", true);
   co_await Seconds(0.2F);
-  co_await Say(order);
-  co_await Say(sendOff);
+  for (const Line& line : lines) co_await Say(line);
   co_await Seconds(0.5F);
 }

@@ -17,8 +17,8 @@ class CrewMeeting : public Component {
   /// The giraffe turns to her first, then the lion and the fox.
   Routine TurnRound();
   Routine Answer(Handle<Animator> pirate, Line line);
-  /// She scolds them with her order and sends them off, and a moment passes.
-  Routine Scold(Line order, Line sendOff);
+  /// She scolds them, line after line, and a moment passes.
+  Routine Scold(std::vector<Line> lines);
 
   Crowd pirates;
   Handle<Animator> marry, giraffe, fox, lion, pig;

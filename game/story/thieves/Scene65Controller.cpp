@@ -34,7 +34,7 @@ class Scene65Controller : public CrewMeeting {
     co_await Answer(fox, Sound("p2-6").Polish("p2-2"));
     co_await Answer(giraffe, Sound("p3-6").Polish("p3-2"));
 
-    co_await Scold(Sound("am-143").Polish("am-26"), Sound("am-144").Polish("am-27"));
+    co_await Scold({Sound("am-143").Polish("am-26"), Sound("am-144").Polish("am-27")});
     SwitchTo(Scenes::Scene66);
   }
 
