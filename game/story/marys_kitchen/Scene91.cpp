@@ -25,13 +25,7 @@ class Scene91 : public Component {
     tolbo->SetBool("TalkBool", false);
     co_await Seconds(0.2F);
 
-    for (const auto& ghost : allWhitePeople) {
-      ghost->SetBool("FunBool", true);
-      co_await Seconds(0.05F);
-    }
-    Voice("sr1-3").Polish("s-3").Play();
-    Voice("sr2-3").Polish("s2-3").Play();
-    co_await Say(Voice("sr3-3").Polish("s3-3"));
+    co_await CheerTogether(allWhitePeople, 0.05F);
     co_await Seconds(0.5F);
     SwitchTo(Scenes::Scene92);
   }

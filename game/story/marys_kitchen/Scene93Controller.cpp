@@ -26,16 +26,10 @@ class Scene93Controller : public CrewMeeting {
     fxPlayer->StopSound(kFootsteps);
     co_await Seconds(0.2F);
 
-    co_await Hush();
-    co_await Say(Sound("am-142").Polish("am-25"));
-    co_await Say(Sound("am-17").Polish("am-18"));
-    marry->SetBool("TalkBool", false);
-    co_await Seconds(0.2F);
+    co_await AskForNews(Sound("am-142").Polish("am-25"), Sound("am-17").Polish("am-18"));
 
     co_await TurnRound();
-    co_await Answer(pig, Sound("p1-8").Polish("p1-5"));
-    co_await Answer(fox, Sound("p2-8").Polish("p2-4"));
-    co_await Answer(giraffe, Sound("p3-8").Polish("p3-4"));
+    co_await Answers(Sound("p1-8").Polish("p1-5"), Sound("p2-8").Polish("p2-4"), Sound("p3-8").Polish("p3-4"));
 
     co_await Scold({Sound("am-145").Polish("am-28"), Sound("am-146").Polish("am-29"), Sound("am-144").Polish("am-27")});
     SwitchTo(Scenes::Scene94);
