@@ -85,7 +85,8 @@ class LoadLvl : public Component {
         .Operation("MiniGame25", &LoadLvl::Open<Scenes::mini_game25>)
         .Operation("MiniGame26", &LoadLvl::Open<Scenes::mini_game26>)
         // The games that no map point leads to.
-        .Operation("WhaleWash", &LoadLvl::Open<Scenes::NewAdsDemo>);
+        .Operation("WhaleWash", &LoadLvl::Open<Scenes::NewAdsDemo>)
+        .Operation("Scratch", &LoadLvl::Open<Scenes::EmptySceneMode>);
   }
 
   template <Scenes target>

@@ -2,7 +2,6 @@
 
 #include "engine/device/Store.h"
 #include "engine/tween/Motions.h"
-#include "framework/audio/AudioController.h"
 #include "game/minigames/TumkasCheers.h"
 #include "game/story/steps/Steps.h"
 
@@ -74,7 +73,7 @@ template <class Camera>
 Routine CleaningLevels<Camera>::Begin() {
   const auto camera = Camera::Instance();
   camera->painting = true;
-  if (!introduction.empty()) co_await Seconds(Say(Voice(introduction)));
+  if (!introduction.empty()) co_await TriggerTalk(tumkaAnimator, Voice(introduction));
 }
 
 template <class Camera>
@@ -82,11 +81,12 @@ Routine CleaningLevels<Camera>::Celebrate() {
   if (cleaned) cleaned->Play("laugh");
   if (shine) shine->Play();
   Sound("sparkle").Play();
-  co_await Seconds(Say(RandomPraiseForTheWin()) + pause);
+  co_await TriggerTalk(tumkaAnimator, RandomPraiseForTheWin());
+  co_await Seconds(pause);
   if (cleaned) cleaned->Play("idle");
   NextLevel();
   Sound("splash").Play();
-  if (!again.empty()) Say(Voice(again));
+  if (!again.empty()) Run(TriggerTalk(tumkaAnimator, Voice(again)));
 }
 
 template <class Camera>
@@ -98,18 +98,6 @@ void CleaningLevels<Camera>::NextLevel() {
     camera->Init();
     camera->painting = true;
   }
-}
-
-template <class Camera>
-float CleaningLevels<Camera>::Say(const Line& line) {
-  CancelCalls();
-  AudioController::ReleaseLeaveMusic();
-  if (!tumkaAnimator) return line.Play();
-  tumkaAnimator->ResetTrigger("exit");
-  tumkaAnimator->SetTrigger("talk");
-  const float seconds = line.Play();
-  CallAfter(seconds, {this, [this] { tumkaAnimator->SetTrigger("exit"); }});
-  return seconds;
 }
 
 template class CleaningLevels<MaskCamera>;

@@ -6,7 +6,6 @@
 #include "engine/effects/ParticleEmitter.h"
 #include "engine/input/Gestures.h"
 #include "game/minigames/painting/shared/MaskCamera.h"
-#include "game/story/steps/Line.h"
 
 /// The steps of a level: begun, played, let go.
 class BaseController : public Component {
@@ -44,7 +43,6 @@ class CleaningLevels : public BaseController {
   void OnPress(const Gesture& gesture);
   Routine Begin();
   Routine Celebrate();
-  float Say(const Line& line);
 
   Handle<Animator> tumkaAnimator, cleaned;
   Handle<ParticleEmitter> shine;

@@ -1,0 +1,69 @@
+#include "engine/graphics/Screen.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/physics/Collider.h"
+#include "framework/scenes/SceneLoader.h"
+#include "game/minigames/painting/scratch/ScratchCard.h"
+#include "tests/support/GameTest.h"
+
+namespace {
+
+class ScratchTest : public GameTest {
+ protected:
+  void Begin() {
+    StartAt("EmptySceneMode");
+    WaitForClearScreen();
+  }
+  static ScrachGame::Cleaning& Game() { return *World::Find<ScrachGame::Cleaning>(); }
+  /// `share` runs from (0, 0) at the card's bottom left corner to (1, 1).
+  static Vec2 OnCard(Vec2 share) {
+    const Rect card = Find<Collider>("background")->Bounds();
+    return Camera::Main()->WorldToScreen(card.min + card.size() * share);
+  }
+  /// Row by row over the card, starting where it is told.
+  void Scratch(Vec2 from) {
+    Press(from);
+    for (float y = 0.05F; y < 1; y += 0.05F) {
+      for (const float x : {0.05F, 0.95F}) DragTo(OnCard({x, y}), 10);
+    }
+    Release();
+  }
+  static float DustAlpha() { return Find<SpriteRenderer>("background/Dust")->color.a; }
+};
+
+TEST_F(ScratchTest, OnlyATouchThatBeginsOnThePictureScratches) {
+  StartAt("EmptySceneMode", [] { Screen::Resize({960, 720}); });
+  WaitForClearScreen();
+  ExpectWithinReach(Find("background"));
+  ExpectClearOfThePauseButton(Find("background"));
+  const Rect view = Camera::Main()->View();
+  Scratch(Camera::Main()->WorldToScreen(view.min + Vec2(0.3F, 5)));
+  StepSeconds(1.5);
+  EXPECT_EQ(DustAlpha(), 1);
+  EXPECT_EQ(Game().Revealed(), 0);
+
+  Scratch(OnCard({0.05F, 0.05F}));
+  ASSERT_TRUE(StepUntil([] { return Game().Revealed() == 1; }, 3));
+}
+
+TEST_F(ScratchTest, EveryPictureIsCheeredAndTheNextComesInTurnAlsoAfterComingBack) {
+  Begin();
+  for (int picture = 1; picture <= 2; ++picture) {
+    const int level = Game().Level();
+    Scratch(OnCard({0.05F, 0.05F}));
+    ASSERT_TRUE(StepUntil([&] { return Game().Revealed() == picture; }, 3));
+    EXPECT_EQ(Heard("fanfare"), picture) << "after a change of picture the sounds are let through again";
+    ASSERT_TRUE(StepUntil([] { return DustAlpha() == 1; }, 10));
+    EXPECT_EQ(Game().Level(), (level + 1) % 20);
+  }
+
+  // Those were two handlers' worth of pictures; none of them outlives the scene.
+  SceneLoader::SwitchToScene(Scenes::MapScene);
+  ASSERT_TRUE(PlayUntilScene("MapScene"));
+  SceneLoader::SwitchToScene(Scenes::EmptySceneMode);
+  ASSERT_TRUE(PlayUntilScene("EmptySceneMode"));
+  WaitForClearScreen();
+  Scratch(OnCard({0.05F, 0.05F}));
+  EXPECT_TRUE(StepUntil([] { return Game().Revealed() == 1; }, 3));
+}
+
+}  // namespace
