@@ -86,7 +86,8 @@ class LoadLvl : public Component {
         .Operation("MiniGame26", &LoadLvl::Open<Scenes::mini_game26>)
         // The games that no map point leads to.
         .Operation("WhaleWash", &LoadLvl::Open<Scenes::NewAdsDemo>)
-        .Operation("Scratch", &LoadLvl::Open<Scenes::EmptySceneMode>);
+        .Operation("Scratch", &LoadLvl::Open<Scenes::EmptySceneMode>)
+        .Operation("TinVane", &LoadLvl::Open<Scenes::testScene>);
   }
 
   template <Scenes target>

@@ -81,7 +81,8 @@ TEST_F(MenuTest, TheHiddenChooserJumpsToScenes) {
                            {"Earlier", "Scene37", "Scene37_2", 13},
                            {"Later", "Scene45", "Scene45", 13},
                            {"Later", "WhaleWash", "NewAdsDemo", 13},
-                           {"Later", "Scratch", "EmptySceneMode", 13}}) {
+                           {"Later", "Scratch", "EmptySceneMode", 13},
+                           {"Later", "TinVane", "testScene", 13}}) {
     WriteContent("scenes/" + test.scene + ".yaml", "objects: {}");
     OpenChooser();
     TapOn(test.page);
