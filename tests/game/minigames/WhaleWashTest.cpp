@@ -20,7 +20,9 @@ class WhaleWashTest : public GameTest {
               ", 0], tag: whale, Collider: {circle: 0.3}}\n";
     }
     yaml += "  Rubbing: {MaskCameraGame2: {dust: Dust, col: Dust, coralColiders: " + markers + "}}\n";
-    yaml += "  Tumka: {use: cast/tumka, at: [-7, -4]}\n  Shine: {ParticleEmitter: {burst: 5, sprites: props/particles#star}}\n";
+    yaml +=
+        "  Tumka: {use: cast/tumka, at: [-7, -4]}\n  Shine: {ParticleEmitter: {burst: 5, sprites: "
+        "props/particles#star}}\n";
     yaml += "  Director: {CleaningMini2: {tumkaAnimator: Tumka, cleaned: Tumka, shine: Shine, pause: 0}}\n";
     StartWith(yaml, prepare);
   }

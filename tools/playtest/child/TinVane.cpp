@@ -1,18 +1,9 @@
-#include "engine/scene/World.h"
 #include "game/minigames/painting/tin_vane/TinVane.h"
-#include "tools/playtest/Child.h"
-#include "tools/playtest/Senses.h"
+
+#include "tools/playtest/child/EndlessGames.h"
 
 namespace playtest {
 namespace {
-
-Routine GoBackToTheMap(Hand& hand) {
-  co_await hand.Tap(ScreenPoint(World::Find("PauseButton")));
-  // The panel opens in a pause.
-  co_await RealSeconds(1);
-  co_await hand.Tap(ScreenPoint(World::Find("MapButton")));
-  co_await RealSeconds(2);
-}
 
 /// Draws the ship in one go, round from the first dot to the first dot again, watches it cut out and leaves.
 Routine DrawTheVane(Hand& hand) {

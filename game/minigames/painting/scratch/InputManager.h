@@ -8,7 +8,8 @@
 
 namespace ScrachGame {
 
-/// Something that a touch may reach: by its collider on the touchable layer, or, while focused, wherever the touch goes.
+/// Something that a touch may reach: by its collider on the touchable layer, or, while focused, wherever the touch
+/// goes.
 class InputBase : public Component {
  public:
   static void Describe(Schema<InputBase>& schema) { schema.Field("focus", &InputBase::focus); }

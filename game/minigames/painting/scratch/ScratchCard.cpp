@@ -51,7 +51,9 @@ void MaskCamera::Init() {
   newHolePosition = std::nullopt;
 }
 
-void MaskCamera::CheckTouch(const Gesture& gesture) { touchStart = gesture.picked && gesture.picked->name() == "background"; }
+void MaskCamera::CheckTouch(const Gesture& gesture) {
+  touchStart = gesture.picked && gesture.picked->name() == "background";
+}
 
 void MaskCamera::ShowImage() {
   image_shown = false;

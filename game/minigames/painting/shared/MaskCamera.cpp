@@ -169,10 +169,10 @@ void MaskCamera::BeginFading() {
   const Handle<SpriteRenderer> renderer = dust->Get<SpriteRenderer>();
   renderer->color.a = kFadeFrom;
   fading_ = Fade(renderer, 0, showing_time).OnComplete({this, [this] {
-    image_shown = true;
-    image_showing = false;
-    dust->SetActive(false);
-  }});
+                                                          image_shown = true;
+                                                          image_showing = false;
+                                                          dust->SetActive(false);
+                                                        }});
 }
 
 void MaskCamera::SoundOn() {

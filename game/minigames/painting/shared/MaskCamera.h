@@ -64,7 +64,7 @@ class MaskCamera : public Component {
   Routine WatchIdle();
 
   Handle<Object> dust;
-  Handle<Collider> col;  ///< The picture itself.
+  Handle<Collider> col;                         ///< The picture itself.
   std::vector<Handle<Collider>> coralColiders;  ///< Those still to be met.
   std::vector<Handle<Collider>> allMarkers;
   /// The eraser is this many mask pixels, over `scale`.

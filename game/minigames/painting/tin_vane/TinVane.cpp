@@ -138,9 +138,9 @@ void leo_g18::ShowVane() {
   excess_metal->SetActive(true);
   Log::Info("HideExcessMetal");
   Move(excess_metal, Place(kOffScreen), kSlideSeconds).Eased(Ease::Linear).OnComplete({this, [this] {
-    vaneShown = true;
-    LoadNextScene();
-  }});
+                                                                                         vaneShown = true;
+                                                                                         LoadNextScene();
+                                                                                       }});
   Run(Admire());
 }
 
@@ -190,8 +190,8 @@ void Scissors::Arrive() {
   if (point_id < static_cast<int>(scissors_points.size())) {
     const Vec2 next(scissors_points[static_cast<std::size_t>(point_id)]->position());
     TurnTowards(next);
-    duraction = glm::distance(next, Vec2(scissors_points[static_cast<std::size_t>(point_id - 1)]->position())) /
-                kCuttingSpeed;
+    duraction =
+        glm::distance(next, Vec2(scissors_points[static_cast<std::size_t>(point_id - 1)]->position())) / kCuttingSpeed;
     return Cut();
   }
   start_draw = false;

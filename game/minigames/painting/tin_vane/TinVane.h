@@ -8,9 +8,9 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
 
-/// Drawing a weather vane on a sheet of tin: one line is dragged through the numbered points in turn, from point 0 round
-/// to point 0 again. Then the scissors cut along the outline, the vane comes free and the rest of the tin slides away.
-/// A release keeps what has been drawn: the next drag starts from the last point reached.
+/// Drawing a weather vane on a sheet of tin: one line is dragged through the numbered points in turn, from point 0
+/// round to point 0 again. Then the scissors cut along the outline, the vane comes free and the rest of the tin slides
+/// away. A release keeps what has been drawn: the next drag starts from the last point reached.
 class leo_g18 : public Component {
  public:
   static void Describe(Schema<leo_g18>& schema);
