@@ -67,3 +67,27 @@ TEST_F(ScratchTest, EveryPictureIsCheeredAndTheNextComesInTurnAlsoAfterComingBac
 }
 
 }  // namespace
+
+namespace {
+
+class ScratchSettingsTest : public GameTest {};
+
+TEST_F(ScratchSettingsTest, TheChosenSpriteIsShownOverTheBackgroundAndBecomesTheDust) {
+  StartWith(R"(
+objects:
+  Board: {sprite: props/crate, scale: 3, active: false, Collider: {}}
+  Cover0: {sprite: props/crate, scale: 3, order: 5, active: false, EraseMask: {width: 20, height: 20}}
+  Cover1: {sprite: props/sack, scale: 3, order: 5, active: false, EraseMask: {width: 20, height: 20}}
+  Scratching: {ScratchMaskCamera: {dust: Cover1}}
+  Settings: {ScratchSettingsController: {_listScratchSprite: [Cover0, Cover1], _background: Board, _percentToShow: 0.5}}
+)");
+  World::Find<ScratchSettingsController>()->SetScratchSprite();
+  EXPECT_TRUE(Find("Board")->active());
+  EXPECT_TRUE(Find("Cover0")->active());
+  EXPECT_FALSE(Find("Cover1")->active());
+  ScrachGame::MaskCamera::Instance()->ShowImage();
+  StepSeconds(1.2);
+  EXPECT_EQ(Find<SpriteRenderer>("Cover0")->color.a, 0) << "the chosen sprite is the one that fades";
+}
+
+}  // namespace
