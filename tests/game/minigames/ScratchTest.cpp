@@ -91,3 +91,22 @@ objects:
 }
 
 }  // namespace
+
+namespace {
+
+class ScratchInputTest : public GameTest {};
+
+TEST_F(ScratchInputTest, OneOfThemFollowsTheTouchInWorldUnits) {
+  StartWith();
+  const auto input = ScrachGame::InputManager::Instance();
+  const Vec2 from{-2, 1}, to{3, -1};
+  Press(Camera::Main()->WorldToScreen(from));
+  EXPECT_LT(glm::distance(input->GetTouchPosition(), from), 0.01F);
+  EXPECT_EQ(input->GetDeltaPosition(), Vec2(0)) << "a new touch has not moved";
+  DragTo(Camera::Main()->WorldToScreen(to), 1);
+  EXPECT_LT(glm::distance(input->GetDeltaPosition(), to - from), 0.01F);
+  Release();
+  EXPECT_EQ(World::FindAll<ScrachGame::InputManager>().size(), 1U) << "one for the whole run";
+}
+
+}  // namespace
