@@ -1,0 +1,127 @@
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
+#include "engine/physics/Collider.h"
+#include "engine/ui/Slider.h"
+#include "framework/scenes/SceneLoaderBase.h"
+#include "game/minigames/action/pumping/KrakenController.h"
+#include "game/minigames/action/pumping/MexaController.h"
+#include "game/minigames/action/pumping/Minigame25Controller.h"
+#include "game/minigames/action/pumping/PirateController.h"
+#include "game/minigames/action/pumping/SwayBehaviourScript.h"
+#include "tests/support/GameTest.h"
+
+namespace Torvik {
+namespace {
+
+using State = PumpingBars::SliderState;
+
+class KrakenGameTest : public GameTest {
+ protected:
+  void Begin() {
+    StartAt("mini_game25");
+    WaitForClearScreen();
+  }
+
+  static Handle<MexaController> Bellows() { return Find<MexaController>("Bellows"); }
+  static Handle<Minigame25Controller> Game() { return Minigame25Controller::Instance(); }
+  static Handle<PirateController> Rider(const char* name) { return Find<PirateController>(name); }
+  static Handle<Slider> Bar(int number) { return Find<Slider>("Bar" + std::to_string(number)); }
+  static float Kraken() { return Find<KrakenController>("Kraken")->krakenAmount; }
+  void Pump(int times = 1) {
+    const Vec2 point = Camera::Main()->WorldToScreen(Find<Collider>("Bellows")->Bounds().centre());
+    for (int tap = 0; tap < times; ++tap) Tap(point);
+  }
+  int Cheers() const {
+    int count = 0;
+    for (const char* cheer : {"am-138", "am-139", "am-140", "am-141"}) count += Heard(cheer);
+    return count;
+  }
+};
+
+TEST_F(KrakenGameTest, TheBellowsAreEasyToTouchOnEveryScreen) {
+  for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
+    SCOPED_TRACE(screen.x);
+    StartAt("mini_game25", [&] { Screen::Resize(screen); });
+    WaitForClearScreen();
+    ExpectEasyToTouch(Find("Bellows"));
+    ExpectWithinReach(Find("Bellows"));
+    ExpectClearOfThePauseButton(Find("Bellows"));
+    ExpectWholeInView(Find("Bellows"));
+  }
+}
+
+TEST_F(KrakenGameTest, MaryAsksUntilTheFirstPressWhichOnlySendsTheFirstRiderUp) {
+  Begin();
+  Tap({20, 700});  // The sky is not the bellows.
+  StepSeconds(12);
+  EXPECT_GE(Heard("am-137"), 2);
+  EXPECT_EQ(Cheers(), 0);
+  EXPECT_TRUE(Find("Hint")->active());
+
+  Pump();
+  EXPECT_EQ(Bar(1)->value(), 0);
+  EXPECT_TRUE(Rider("Cat")->isAction);
+  EXPECT_FALSE(Find("Hint")->active());
+  Pump();
+  EXPECT_NEAR(Bar(1)->value(), 3, 0.1F);
+  StepSeconds(1);
+  EXPECT_TRUE(Rider("Cat")->IsFollow());
+  ASSERT_TRUE(StepUntil([this] { return Cheers() == 1; }, 12));
+  EXPECT_LE(Heard("am-137"), 3) << "no more asking once it is pumped";
+}
+
+TEST_F(KrakenGameTest, TheTapThatFillsABarStepsOnAndADrainedBarSendsItsRiderDown) {
+  Begin();
+  Pump();
+  Bar(1)->SetValue(33);
+  Pump();
+  EXPECT_EQ(Bar(1)->value(), 35);
+  EXPECT_NEAR(Bar(2)->value(), 37.5F, 0.05F) << "the step of the second bar";
+  EXPECT_EQ(Bellows()->sliderState, State::Slider2);
+  EXPECT_NEAR(Bellows()->sliderAmount, 37.5F, 0.05F);
+  EXPECT_TRUE(Rider("Fox")->isAction);
+  StepSeconds(0.5);
+  EXPECT_NEAR(Kraken(), 37.5F * 3.5F / 100, 0.05F);
+
+  ASSERT_TRUE(StepUntil([] { return Bellows()->sliderState == State::Slider1; }, 10));
+  EXPECT_EQ(Bellows()->stepValue, 3);
+  StepSeconds(0.5);
+  EXPECT_FALSE(Rider("Fox")->IsFollow());
+  EXPECT_EQ(Bar(2)->value(), 0);
+  EXPECT_LT(Bar(1)->value(), 35) << "the first bar drains again from full";
+  EXPECT_GT(Bar(1)->value(), 33);
+  EXPECT_TRUE(Rider("Cat")->IsFollow()) << "the first rider stays";
+}
+
+TEST_F(KrakenGameTest, AFullThirdBarFreezesEverythingAndTheStoryFollowsHalfASecondLater) {
+  Begin();
+  for (int tap = 0; tap < 200 && Game()->GetTapAllow(); ++tap) Pump();
+  ASSERT_FALSE(Game()->GetTapAllow());
+  EXPECT_EQ(Bar(3)->value(), 100);
+  for (const char* rider : {"Cat", "Fox", "Pig"}) EXPECT_TRUE(Rider(rider)->IsFollow()) << rider;
+  StepSeconds(0.3);
+  EXPECT_EQ(Kraken(), KrakenController::kLargest);
+  Pump(2);
+  EXPECT_EQ(Bar(3)->value(), 100);
+  EXPECT_NE(SceneLoaderBase::GetTargetSceneName(), "Scene104");
+  ASSERT_TRUE(StepUntil([] { return SceneLoaderBase::GetTargetSceneName() == "Scene104"; }, 0.5));
+  EXPECT_FALSE(Game()->isCutsceneEnd);
+}
+
+}  // namespace
+}  // namespace Torvik
+
+class SwayTest : public GameTest {};
+
+TEST_F(SwayTest, ItRocksThroughItsAnglesOverAndOverAndWithoutAnyKeepsStill) {
+  StartWith(R"(objects:
+  Rocker: {SwayBehaviourScript: {minDelay: 0.5, maxDelay: 0.5, swayPath: [10, -10]}}
+  Still: {turn: 5, SwayBehaviourScript: {swayPath: []}})");
+  const auto angle = [](const char* name) { return std::remainder(Find(name)->localAngles().z, 360.F); };
+  ASSERT_TRUE(StepUntil([&] { return std::abs(angle("Rocker") - 10) < 0.4F; }, 2));
+  StepSeconds(0.5);
+  EXPECT_NEAR(angle("Rocker"), -10, 1);
+  StepSeconds(0.5);
+  EXPECT_NEAR(angle("Rocker"), 10, 1) << "and round again";
+  EXPECT_EQ(angle("Still"), 5);
+}
