@@ -1,13 +1,18 @@
+#include "engine/device/Store.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiEvents.h"
 #include "framework/scenes/SceneLoaderBase.h"
+#include "game/ProjectScripts/Map/UpdateProgress.h"
 #include "game/minigames/action/pumping/KrakenController.h"
 #include "game/minigames/action/pumping/MexaController.h"
+#include "game/minigames/action/pumping/MiniGame20Controller.h"
 #include "game/minigames/action/pumping/Minigame25Controller.h"
 #include "game/minigames/action/pumping/PirateController.h"
 #include "game/minigames/action/pumping/SwayBehaviourScript.h"
+#include "game/toolkit/scenekit/Constants.h"
 #include "tests/support/GameTest.h"
 
 namespace Torvik {
@@ -108,8 +113,6 @@ TEST_F(KrakenGameTest, AFullThirdBarFreezesEverythingAndTheStoryFollowsHalfASeco
   EXPECT_FALSE(Game()->isCutsceneEnd);
 }
 
-}  // namespace
-}  // namespace Torvik
 
 class SwayTest : public GameTest {};
 
@@ -125,3 +128,70 @@ TEST_F(SwayTest, ItRocksThroughItsAnglesOverAndOverAndWithoutAnyKeepsStill) {
   EXPECT_NEAR(angle("Rocker"), 10, 1) << "and round again";
   EXPECT_EQ(angle("Still"), 5);
 }
+
+class CampfireGameTest : public GameTest {
+ protected:
+  /// Up to the moment that the crew are ready for the bellows.
+  void Begin(int progress = 20) {
+    StartAt("mini_game20", [progress] { Store::Set(Constants::SCENES_GAMES_COMPLETE, progress); });
+    WaitForClearScreen();
+    ASSERT_TRUE(StepUntil([] { return Game()->isCutsceneEnd; }, 20));
+  }
+
+  static Handle<MiniGame20Controller> Game() { return World::Find<MiniGame20Controller>(); }
+  static Handle<Slider> Bar(int number) { return Find<Slider>("Bar" + std::to_string(number)); }
+  static float Speed(const char* puppet, const char* parameter) {
+    return Find<Animator>(std::string(puppet) + "/Puppet")->GetFloat(parameter);
+  }
+  void TapAnywhere(int times = 1) {
+    for (int tap = 0; tap < times; ++tap) Tap({400, 300});
+  }
+};
+
+TEST_F(CampfireGameTest, TapsCountOnceTheCrewAreReadyAndNotOnThePauseButton) {
+  StartAt("mini_game20");
+  WaitForClearScreen();
+  TapAnywhere(3);
+  EXPECT_EQ(Bar(1)->value(), 0) << "while they bring the things";
+  ASSERT_TRUE(StepUntil([] { return Game()->isCutsceneEnd; }, 20));
+  TapAnywhere();
+  EXPECT_NEAR(Bar(1)->value(), 3, 0.05F);
+  EXPECT_EQ(Speed("Puffer", "mg20speedMeha"), 1);
+  Tap(UiEvents::ScreenPoint(*Find("PauseButton")));
+  EXPECT_LT(Bar(1)->value(), 3);
+}
+
+TEST_F(CampfireGameTest, EachFullBarLightsAFireAndSetsOneMoreToWorkUntilItDrainsBack) {
+  Begin();
+  TapAnywhere();
+  Bar(1)->SetValue(33);
+  TapAnywhere();
+  EXPECT_TRUE(Find("Fire1")->active());
+  EXPECT_EQ(Speed("RedHat", "mg20speedRedHat"), 1) << "in the same tap";
+  Bar(2)->SetValue(68);
+  TapAnywhere();
+  EXPECT_TRUE(Find("Fire2")->active());
+  EXPECT_EQ(Speed("Boots", "mg20speedBoots"), 1);
+
+  ASSERT_TRUE(StepUntil([] { return Game()->sliderState == PumpingBars::SliderState::Slider1; }, 60));
+  for (const char* fire : {"Fire1", "Fire2"}) EXPECT_FALSE(Find(fire)->active()) << fire;
+  EXPECT_EQ(Speed("RedHat", "mg20speedRedHat"), -1);
+  EXPECT_EQ(Speed("Boots", "mg20speedBoots"), -1);
+  EXPECT_TRUE(Find("Fire0")->active()) << "the campfire itself burns on";
+}
+
+TEST_F(CampfireGameTest, OnlyAWinRaisesTheProgressAndItNeverFalls) {
+  for (const auto& [stored, after] : {std::pair{20, 21}, std::pair{23, 23}}) {
+    SCOPED_TRACE(stored);
+    Begin(stored);
+    StepSeconds(20);
+    EXPECT_EQ(UpdateProgress::Progress(), stored) << "not before it is won";
+    for (int tap = 0; tap < 300 && Game()->isCutsceneEnd; ++tap) TapAnywhere();
+    EXPECT_EQ(UpdateProgress::Progress(), after);
+    ASSERT_TRUE(PlayUntilScene("MapScene", 15));
+    for (const char* cheer : {"sr1-3", "sr2-3", "sr3-3", "tb-109"}) EXPECT_EQ(Heard(cheer), 1) << cheer;
+  }
+}
+
+}  // namespace
+}  // namespace Torvik

@@ -1,3 +1,4 @@
+#include "engine/graphics/Screen.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
 #include "tools/playtest/Child.h"
@@ -16,6 +17,16 @@ Routine PumpTheBellows(Hand& hand) {
 }
 
 EAGER_CHILD_STRATEGY(PumpTheBellows, "mini_game25");
+
+/// Taps about the middle of the screen, two or three times a second, from the start: the game heeds them once the
+/// crew are ready.
+Routine FanTheFire(Hand& hand) {
+  const Vec2 screen(Screen::Size());
+  co_await hand.Tap({screen.x * hand.Chance(0.25F, 0.75F), screen.y * hand.Chance(0.2F, 0.6F)});
+  co_await Seconds(hand.Chance(0.25F, 0.55F));
+}
+
+EAGER_CHILD_STRATEGY(FanTheFire, "mini_game20");
 
 }  // namespace
 }  // namespace playtest
