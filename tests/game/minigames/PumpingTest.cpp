@@ -113,7 +113,6 @@ TEST_F(KrakenGameTest, AFullThirdBarFreezesEverythingAndTheStoryFollowsHalfASeco
   EXPECT_FALSE(Game()->isCutsceneEnd);
 }
 
-
 class SwayTest : public GameTest {};
 
 TEST_F(SwayTest, ItRocksThroughItsAnglesOverAndOverAndWithoutAnyKeepsStill) {
@@ -195,3 +194,21 @@ TEST_F(CampfireGameTest, OnlyAWinRaisesTheProgressAndItNeverFalls) {
 
 }  // namespace
 }  // namespace Torvik
+
+class KrakenJumpSoundTest : public GameTest {};
+
+TEST_F(KrakenJumpSoundTest, WhatBouncesOffTheKrakenClicksButTheBowlersBallDoesNot) {
+  for (const auto& [tag, clicks] : {std::pair{"Untagged", true}, std::pair{"bowler", false}}) {
+    SCOPED_TRACE(tag);
+    StartWith(std::string(R"(objects:
+  Kraken: {at: [0, -3], Collider: {box: [6, 1], solid: true}, KrakenJumpSound: {}}
+  Ball:
+    at: [0, 0]
+    tag: )") + tag +
+              R"(
+    PhysicsBody: {kind: dynamic, mass: 1, gravityScale: 1}
+    Collider: {circle: 0.3, solid: true, bounce: 0.9})");
+    StepSeconds(3);
+    EXPECT_EQ(Heard("Button - Click") > 0, clicks);
+  }
+}
