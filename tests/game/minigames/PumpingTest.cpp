@@ -153,7 +153,9 @@ TEST_F(CampfireGameTest, TapsCountOnceTheCrewAreReadyAndNotOnThePauseButton) {
   TapAnywhere(3);
   EXPECT_EQ(Bar(1)->value(), 0) << "while they bring the things";
   ASSERT_TRUE(StepUntil([] { return Game()->isCutsceneEnd; }, 20));
+  EXPECT_TRUE(Find("Hint")->active());
   TapAnywhere();
+  EXPECT_FALSE(Find("Hint")->active());
   EXPECT_NEAR(Bar(1)->value(), 3, 0.05F);
   EXPECT_EQ(Speed("Puffer", "mg20speedMeha"), 1);
   Tap(UiEvents::ScreenPoint(*Find("PauseButton")));
@@ -192,9 +194,6 @@ TEST_F(CampfireGameTest, OnlyAWinRaisesTheProgressAndItNeverFalls) {
   }
 }
 
-}  // namespace
-}  // namespace Torvik
-
 class KrakenJumpSoundTest : public GameTest {};
 
 TEST_F(KrakenJumpSoundTest, WhatBouncesOffTheKrakenClicksButTheBowlersBallDoesNot) {
@@ -212,3 +211,27 @@ TEST_F(KrakenJumpSoundTest, WhatBouncesOffTheKrakenClicksButTheBowlersBallDoesNo
     EXPECT_EQ(Heard("Button - Click") > 0, clicks);
   }
 }
+
+class PumpingDataTest : public GameTest {
+ protected:
+  /// The file as it is, but for one change.
+  void Change(const std::string& path, const std::string& from, const std::string& to) {
+    std::string text = files.Read(TUMKA_SOURCE_DIR "/content/" + path).value();
+    const std::size_t at = text.find(from);
+    ASSERT_NE(at, std::string::npos) << from;
+    WriteContent(path, text.replace(at, from.size(), to));
+  }
+};
+
+TEST_F(PumpingDataTest, BarsThatCannotFillAndTapsThatAddNothingAreNamed) {
+  Change("scenes/minigames/mini_game20.yaml", "stepValue: 3", "stepValue: 0");
+  StartAt("mini_game20");
+  EXPECT_EQ(Logged("Director: a tap must add something, but stepValue is 0"), 1);
+
+  Change("minigames/pumping/bars.yaml", "max: 70", "max: 50");
+  StartAt("mini_game25");
+  EXPECT_EQ(Logged("Bellows: the bar Bar2 runs from 0 to 50, but must hold 0 to 70"), 1);
+}
+
+}  // namespace
+}  // namespace Torvik

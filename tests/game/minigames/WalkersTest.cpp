@@ -79,4 +79,13 @@ TEST_F(WalkersTest, TheGameEndsWhenTheLastWalkerArrivesAndTheStoryFollows) {
   EXPECT_EQ(Heard("tb-119"), 1);
 }
 
+TEST_F(WalkersTest, ADancerWithoutAPlaceIsNamed) {
+  std::string scene = files.Read(TUMKA_SOURCE_DIR "/content/scenes/minigames/mini_game26.yaml").value();
+  const std::string places = "Place5, Place6]";
+  scene.replace(scene.find(places), places.size(), "Place5]");
+  WriteContent("scenes/minigames/mini_game26.yaml", scene);
+  StartAt("mini_game26");
+  EXPECT_EQ(Logged("Director: 6 dancers need as many places, not 5"), 1);
+}
+
 }  // namespace

@@ -50,6 +50,7 @@ void MiniGame20Controller::Describe(Schema<MiniGame20Controller>& schema) {
       .Field("fireStand", &Self::fireStand)
       .Field("fogSpeed", &Self::fogSpeed)
       .Field("progressBar", &Self::progressBar)
+      .Field("hint", &Self::hint)
       .Operation("CampfireEvent", &Self::CampfireEvent)
       .Operation("BarrelOnStandEvent", &Self::BarrelOnStandEvent)
       .Operation("MehaOnFloorEvent", &Self::MehaOnFloorEvent)
@@ -76,6 +77,7 @@ void MiniGame20Controller::OnUpdate() {
   // A release on a button is the button's.
   const std::optional<int> finger = Input::PointerFinger();
   if (Input::PointerWentUp() && !(finger && UiEvents::Took(*finger))) {
+    hint->SetActive(false);
     AddTap();
   } else {
     Drain(Time::Delta());
@@ -127,6 +129,7 @@ Routine MiniGame20Controller::Opening() {
   const Line tap = Sound("tb-108").Polish("tb-176");
   co_await Seconds(static_cast<float>(tap.Play()) + 0.5F);
   isCutsceneEnd = true;
+  hint->SetActive(true);
   Run(Hint());
 }
 

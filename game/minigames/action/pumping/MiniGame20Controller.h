@@ -61,6 +61,7 @@ class MiniGame20Controller : public PumpingBars {
   std::vector<Handle<Object>> fireStand;
   float fogSpeed = 0.5F;
   Handle<Object> progressBar;
+  Handle<Object> hint;  ///< The finger that shows where to tap, until the first tap.
 };
 
 }  // namespace Torvik
