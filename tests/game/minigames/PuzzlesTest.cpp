@@ -14,7 +14,7 @@ const char* const kPieces[] = {"piece-tl", "piece-tr", "piece-bl", "piece-br"};
 /// A puzzle of the plan on its own, switched on once the stage is clear.
 class PuzzlesTest : public GameTest {
  protected:
-  void Begin(int mode) {
+  void Begin(int mode, const std::string& panel = {}) {
     StartWith(R"(
 objects:
   Camera: {Camera: {size: 5}}
@@ -31,7 +31,7 @@ objects:
       ./piece-tr: {sprite: minigames/plan/ship#piece-tr}
       ./piece-bl: {sprite: minigames/plan/ship#piece-bl}
       ./piece-br: {sprite: minigames/plan/ship#piece-br}
-)",
+)" + panel,
               [mode] { Store::Set("LVLMode", mode); });
     Nardo::PuzzleController::onFinish().Remove(counter);
     Nardo::PuzzleController::onFinish().Add(counter);
@@ -133,6 +133,11 @@ TEST_F(PuzzlesTest, AHintComesSevenSecondsAfterThePanelArrivesAndTenAfterAPieceG
   StepSeconds(9.5);
   EXPECT_EQ(Fingers(), 0) << "the hint due at 17 seconds waits for 10 after the piece went in";
   EXPECT_TRUE(StepUntil([] { return Fingers() == 1; }, 1));
+}
+
+TEST_F(PuzzlesTest, APanelThatListsTooFewOfItsPiecesSaysSo) {
+  Begin(1, "    PuzzleController: {parts: [piece-tl, piece-tr, piece-bl]}\n");
+  EXPECT_EQ(Logged("has 3 loose pieces but needs 4"), 1);
 }
 
 }  // namespace
