@@ -94,6 +94,24 @@ TEST_F(GunMakingTest, OnlyOutlinesAreColouredEachOnceAndNoPencilStaysBehind) {
   EXPECT_EQ(Heard("am-27"), 4);
 }
 
+TEST_F(GunMakingTest, AGunWithTooFewStagesSaysSoAndIsMadeWithThoseItHas) {
+  StartWith(R"(
+use: scenes/minigames/mini_game18
+objects:
+  GunA: {MakingGun: {stageGun: [minigames/gun_making/workshop#a-1, minigames/gun_making/workshop#a-4]}}
+)");
+  EXPECT_EQ(Logged("has 2 stages for 4 taps"), 1);
+  for (int tap = 0; tap < 3; ++tap) {
+    Tap(On("GunA"));
+    StepSeconds(1.2);
+  }
+  EXPECT_EQ(Shows("GunA"), "a-4");
+  for (const char* gun : {"GunB", "GunC"}) {
+    for (int tap = 0; tap < 4; ++tap) Tap(On(gun));
+  }
+  EXPECT_TRUE(StepUntil([this] { return Heard("am-131") == 1; }, 15));
+}
+
 TEST_F(GunMakingTest, EveryGunAndOutlineIsEasyToTouchAndInReachOnEveryScreen) {
   for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
     SCOPED_TRACE(screen.x);
