@@ -1,10 +1,15 @@
 #pragma once
 
+#include <array>
+
 #include "tests/support/EngineTest.h"
 
 /// The whole game, as far as the test program links it, started as a player starts it.
 class GameTest : public EngineTest {
  protected:
+  /// The narrowest, the usual and the widest window that the game is played in.
+  static constexpr std::array kEveryShape{Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)};
+
   /// A new run, which keeps what has been stored, up to the first frame of `scene`; the screen is still dark then.
   /// `prepare` is called before the start-up. Throws if the scene does not open.
   void StartAt(const std::string& scene, const std::function<void()>& prepare = {});

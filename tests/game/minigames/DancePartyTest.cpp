@@ -39,7 +39,7 @@ class DancePartyTest : public GameTest {
 };
 
 TEST_F(DancePartyTest, EveryDancerAndTheButtonOnTheLastPanelAreEasyToTouchOnEveryScreen) {
-  for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
+  for (const Pixels& screen : kEveryShape) {
     SCOPED_TRACE(screen.x);
     StartAt("mini_game16", [&] { Screen::Resize(screen); });
     WaitForClearScreen();

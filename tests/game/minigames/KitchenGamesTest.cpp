@@ -205,7 +205,7 @@ TEST_F(KitchenGamesTest, AtEachStationOfTheSoupAllThereIsToTouchIsInReach) {
       {"AtTap", {"Sink/Tap"}},
       {"", {"Sink/Bucket", "Stove", "Larder/Potato", "Larder/Tomato", "Larder/Carrot", "Board", "Hamper/Basket"}},
       {"AtPot", {"Salt", "Pepper", "Ladle", "Pot"}}};
-  for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
+  for (const Pixels& screen : kEveryShape) {
     StartAt("mini_game2", [&] { Screen::Resize(screen); });
     const Handle<Camera> camera = Camera::Main();
     const Vec3 overview = camera->object().position();
@@ -220,7 +220,7 @@ TEST_F(KitchenGamesTest, AtEachStationOfTheSoupAllThereIsToTouchIsInReach) {
 }
 
 TEST_F(KitchenGamesTest, TheOvenClockHangsInViewAndClearOfThePauseButtonAtTheBoardAndThePie) {
-  for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
+  for (const Pixels& screen : kEveryShape) {
     StartAt("mini_game4_3", [&] { Screen::Resize(screen); });
     for (const char* station : {"AtBoard", "AtPie"}) {
       SCOPED_TRACE(testing::Message() << screen.x << " " << station);

@@ -117,7 +117,7 @@ TEST_F(StormGameTest, SinkingInTheLastSecondsEndsTheGameOnce) {
 TEST_F(StormGameTest, TheBadgeAndEveryDamageAreEasyToTouchOnEveryScreen) {
   const std::vector<std::string> damages{"TornMizzen", "TornMain", "TornFore", "TornJib", "Hole0", "Hole1", "Hole2",
                                          "Fire0",      "Fire1",    "Fire2",    "Fire3",   "Fire4", "Fire5", "Fire6"};
-  for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
+  for (const Pixels& screen : kEveryShape) {
     SCOPED_TRACE(screen.x);
     StartAt("mini_game15", [&] { Screen::Resize(screen); });
     for (const std::string& name : damages) Part(name)->SetActive(true);
