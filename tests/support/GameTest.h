@@ -23,6 +23,10 @@ class GameTest : public EngineTest {
   /// How often a clip has begun to play in this run.
   int Heard(const std::string& clip) const;
 
+  /// The screen point in the middle of the thing's hit area, as the main camera shows it now.
+  static Vec2 MiddleOf(Handle<Object> thing);
+  static Vec2 MiddleOf(std::string_view path) { return MiddleOf(Find(path)); }
+
   /// What a child's finger needs of a thing to touch, as the main camera shows it now: a hit area at least 12% of the
   /// screen's height each way, which reaches beyond the picture on every side.
   static void ExpectEasyToTouch(Handle<Object> thing);

@@ -1,8 +1,8 @@
 #include "engine/device/Store.h"
 #include "engine/effects/PixelTexture.h"
 #include "engine/effects/Polyline.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
-#include "engine/physics/Collider.h"
 #include "framework/audio/AudioController.h"
 #include "framework/scenes/SceneLoader.h"
 #include "tests/support/GameTest.h"
@@ -13,9 +13,6 @@ class WashingTest : public GameTest {
  protected:
   static Vec2 On(const std::string& name) { return Camera::Main()->WorldToScreen(Vec2(Find(name)->position())); }
   static Vec2 Dot(int index) { return On("point_" + std::to_string(index)); }
-  static Vec2 MiddleOf(const std::string& name) {
-    return Camera::Main()->WorldToScreen(Find<Collider>(name)->Bounds().centre());
-  }
   static bool RubbedInTheMiddle(const std::string& name) {
     const auto pixels = PixelTexture::Of(*Find<SpriteRenderer>(name));
     return pixels->Get(pixels->size() / 2).a == 0;
