@@ -26,6 +26,8 @@ class GameTest : public EngineTest {
   /// The screen point in the middle of the thing's hit area, as the main camera shows it now.
   static Vec2 MiddleOf(Handle<Object> thing);
   static Vec2 MiddleOf(std::string_view path) { return MiddleOf(Find(path)); }
+  /// The screen point of the object's own place.
+  static Vec2 PlaceOf(std::string_view path);
 
   /// What a child's finger needs of a thing to touch, as the main camera shows it now: a hit area at least 12% of the
   /// screen's height each way, which reaches beyond the picture on every side.

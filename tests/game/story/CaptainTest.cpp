@@ -10,7 +10,7 @@ namespace {
 class CaptainTest : public GameTest {
  protected:
   void TapAndWait(const std::string& name) {
-    Tap(Camera::Main()->WorldToScreen(Vec2(Find(name)->position())));
+    Tap(PlaceOf(name));
     StepSeconds(1.7);
   }
 
