@@ -21,10 +21,7 @@ class Scene50Controller : public Component {
 
   Routine Cutscene() {
     Zoom(mainCamera, 3.5F, 10).Eased(Ease::InOutSine);
-    tolbo->SetBool("TalkBool", true);
-    co_await Say(Sound("tb-131").Polish("tb-44"));
-    tolbo->SetBool("TalkBool", false);
-    co_await Seconds(0.5F);
+    co_await Speak(tolbo, Sound("tb-131").Polish("tb-44"), 0.5F);
     SwitchTo(Scenes::Scene51);
   }
 

@@ -40,10 +40,7 @@ Routine SwimUpAndSay(Handle<Animator> swimmer, Handle<Object> to, float seconds,
   co_await Move(swimmer, to, seconds);
   swimmer->SetBool("SwimBool", false);
   co_await Seconds(0.25F);
-  swimmer->SetBool("TalkBool", true);
-  co_await Say(line);
-  swimmer->SetBool("TalkBool", false);
-  co_await Seconds(0.25F);
+  co_await Speak(swimmer, std::move(line), 0.25F);
 }
 
 Routine LaughAfter(Line after, Handle<Animator> laugher, Line laugh) {
