@@ -71,6 +71,11 @@ void Desync(const Crowd& crowd) {
   }
 }
 
+void StageCrowd(const Crowd& crowd, const std::vector<Handle<Object>>& inFront, SortingLayer layer) {
+  for (const auto& body : inFront) MyUtilClass::SetSortingLayerToBody(body, layer);
+  Desync(crowd);
+}
+
 Routine ClamorCascade(Crowd crowd, float interval) {
   for (const auto& member : crowd) {
     member->SetTrigger("clamor");
