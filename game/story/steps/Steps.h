@@ -39,6 +39,9 @@ void Trigger(const Crowd& crowd, std::string_view trigger);
 void Desync(const Crowd& crowd);
 /// The crowd moves out of step, and those who stand in front go over to their own sorting layer.
 void StageCrowd(const Crowd& crowd, const std::vector<Handle<Object>>& inFront, SortingLayer layer);
+/// One after the other, `interval` apart, they have fun; then the three ghost sailors cheer together, and it waits for
+/// the third.
+Routine CheerTogether(Crowd crowd, float interval);
 /// The trigger "clamor" on one after the other.
 Routine ClamorCascade(Crowd crowd, float interval = 0.1F);
 /// The eyes go to one of the sights every two seconds, without end.
