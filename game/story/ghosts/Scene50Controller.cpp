@@ -1,5 +1,4 @@
 #include "game/story/steps/Steps.h"
-#include "game/toolkit/scenekit/MyUtilClass.h"
 
 /// Tumka calls to her crew to set sail, while the camera draws back to show them all.
 class Scene50Controller : public Component {
@@ -12,10 +11,7 @@ class Scene50Controller : public Component {
   }
 
  private:
-  void OnCreate() override {
-    for (const Handle<Object>& pirate : upPirate) MyUtilClass::SetSortingLayerToBody(pirate, SortingLayer::DownRacon);
-    Desync(allPirates);
-  }
+  void OnCreate() override { StageCrowd(allPirates, upPirate, SortingLayer::DownRacon); }
 
   void OnStart() override { Run(Cutscene()); }
 

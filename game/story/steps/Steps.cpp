@@ -68,6 +68,11 @@ void Desync(const Crowd& crowd) {
   }
 }
 
+void StageCrowd(const Crowd& crowd, const std::vector<Handle<Object>>& inFront, SortingLayer layer) {
+  for (const auto& body : inFront) MyUtilClass::SetSortingLayerToBody(body, layer);
+  Desync(crowd);
+}
+
 Routine CheerTogether(Crowd crowd, float interval) {
   for (const auto& member : crowd) {
     member->SetBool("FunBool", true);
