@@ -78,10 +78,7 @@ class Scene48Controller : public Component {
     co_await TalkOver(tolbo, Sound("tb-126").Polish("tb-39"));
 
     co_await WalkToTheRail();
-    const std::string standing(tolbo->Current().name);
-    tolbo->SetTrigger("Search");
-    co_await NextFrame();
-    co_await Seconds(SearchTime(standing));
+    co_await ActOut(tolbo, "Search");
     co_await TalkOver(tolbo, Sound("tb-127").Polish("tb-40"));
 
     Run(HullMoving());
@@ -152,14 +149,6 @@ class Scene48Controller : public Component {
     co_await wait3sec;
     tolbo->SetBool("WalkBool", false);
     co_await wait1_5sec;
-  }
-
-  /// A frame after the trigger: as long as the state that she cross-fades into, or else has gone into; nothing if
-  /// she has stayed where she was.
-  float SearchTime(std::string_view before) const {
-    if (const StateInfo next = tolbo->Next(); !next.name.empty()) return next.length;
-    const StateInfo now = tolbo->Current();
-    return now.name != before ? now.length : 0;
   }
 
   Routine FadeOut() {

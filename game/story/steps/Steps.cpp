@@ -87,6 +87,17 @@ Routine LookAround(Handle<EyesAdjuster> eyes, std::vector<Handle<Object>> sights
 
 Seconds CurrentAnimation(Handle<Animator> animator, float minus) { return Seconds(animator->Current().length - minus); }
 
+Routine ActOut(Handle<Animator> actor, std::string trigger) {
+  const std::string before(actor->Current().name);
+  actor->SetTrigger(trigger);
+  co_await NextFrame();
+  if (const StateInfo next = actor->Next(); !next.name.empty()) {
+    co_await Seconds(next.length);
+  } else if (const StateInfo now = actor->Current(); now.name != before) {
+    co_await Seconds(now.length);
+  }
+}
+
 void FaceLeft(Handle<Object> character) { character->SetAngles({0, 180, 0}); }
 void FaceRight(Handle<Object> character) { character->SetAngles({0, 0, 0}); }
 

@@ -43,6 +43,9 @@ Routine ClamorCascade(Crowd crowd, float interval = 0.1F);
 Routine LookAround(Handle<EyesAdjuster> eyes, std::vector<Handle<Object>> sights);
 /// Waits as long as the clip that it plays now. After starting a state, wait a frame first.
 [[nodiscard]] Seconds CurrentAnimation(Handle<Animator> animator, float minus = 0);
+/// The trigger, a frame, and then as long as the state that it leads into, whether cross-fading or gone into; no
+/// longer if it has changed nothing.
+Routine ActOut(Handle<Animator> actor, std::string trigger);
 
 // Moving
 

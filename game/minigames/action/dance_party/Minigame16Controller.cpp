@@ -7,6 +7,7 @@
 #include "framework/audio/AudioController.h"
 #include "framework/core/PauseManager.h"
 #include "game/minigames/action/dance_party/DancerController.h"
+#include "game/story/steps/Line.h"
 
 namespace DanceParty {
 namespace {
@@ -40,7 +41,7 @@ void Minigame16Controller::OnStart() {
 Routine Minigame16Controller::Party() {
   co_await Seconds(1);
   Talker::instance()->StopTalkingAndClearQueue();
-  co_await Say("tb-94");
+  co_await Say(Voice("tb-94").Polish("tb-94_game").key());
   co_await Seconds(1);
   co_await Tutorial();
   PlayingSound crowd = AudioController::PlaySound("crowd_sound", StreamGroup::FX, 1, true);
@@ -50,7 +51,7 @@ Routine Minigame16Controller::Party() {
   for (const Handle<DancerController>& dancer : World::FindAll<DancerController>()) dancer->Finish();
   danceAllowed = false;
   crowd.Stop();
-  Talker::instance()->TalkQueue("tb-97", false);
+  Talker::instance()->TalkQueue(Voice("tb-97").Polish("tb-97_game").key(), false);
   co_await Until([] { return !Talker::instance()->isTalkingNow; });
   co_await Seconds(0.5F);
   resultPanel->object().SetActive(true);
@@ -59,9 +60,9 @@ Routine Minigame16Controller::Party() {
 }
 
 Routine Minigame16Controller::Tutorial() {
-  co_await Say("tb-95");
+  co_await Say(Voice("tb-95").Polish("tb-95_game").key());
   co_await Seconds(1);
-  co_await Say("tb-96");
+  co_await Say(Voice("tb-96").Polish("tb-96_game").key());
 }
 
 Routine Minigame16Controller::Say(const std::string& line) {

@@ -1,0 +1,42 @@
+#include "engine/core/Random.h"
+#include "engine/scene/World.h"
+#include "game/story/finale/Celebration.h"
+#include "game/story/steps/Steps.h"
+
+/// The last dance: each dances one of three dances from a moment of its own, the camera draws back, and Tumka speaks.
+class Scene109Controller : public Component {
+ public:
+  static void Describe(Schema<Scene109Controller>& schema) {
+    schema.Field("characters", &Scene109Controller::characters)
+        .Operation("SwitchScene", &Scene109Controller::SwitchScene);
+  }
+
+  void SwitchScene() { SwitchTo(Scenes::MapScene); }
+
+ private:
+  void OnStart() override {
+    Celebration::StartTheSong();
+    for (const auto& dancer : characters) {
+      dancer->animPlayer->SetFloat("Random", Random::Value());
+      dancer->animPlayer->SetInt("DanceType", Random::Int(0, 3));
+      dancer->animPlayer->SetInt("IdleType", 3);
+    }
+    World::Find("Mary")->Get<PlayerController>()->animPlayer->SetInt("IdleType", 3);
+    Run(Process());
+  }
+
+  Routine Process() {
+    co_await Seconds(2);
+    Move(Camera::Main(), Vec3(0, 0, -10), 3);
+    co_await Zoom(Camera::Main(), 5, 3);
+    co_await Celebration::Tell("tb-184", "tb-96");
+    co_await Seconds(1);
+    co_await Celebration::Tell("tb-185", "tb-97");
+    co_await Seconds(1);
+    SwitchScene();
+  }
+
+  Celebration::Dancers characters;
+};
+
+REGISTER_COMPONENT(Scene109Controller);
