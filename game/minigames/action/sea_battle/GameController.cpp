@@ -46,6 +46,7 @@ void GameController::Describe(Schema<GameController>& schema) {
       .Field("tolbo", &Self::tolbo)
       .Field("seaHud", &Self::seaHud)
       .Field("next", &Self::next)
+      .Field("hidesBanner", &Self::hidesBanner)
       .Operation("ThrowBag", &Self::ThrowBag)
       .Operation("InitContainers", &Self::InitContainers);
 }
@@ -130,7 +131,7 @@ void GameController::GoBelow() {
   SetActiveAllObstacles(false);
   _miniGame->SetActive(false);
   secondPhase = Run(SoundSecondPhase());
-  AdsManager::HideSmallBanner();
+  if (hidesBanner) AdsManager::HideSmallBanner();
   _inShip->SetActive(true);
   stopWater = false;
   _water->SetY(kFull);
@@ -233,7 +234,7 @@ void GameController::BackToTheLanes() {
     _bags.at(bag)->SetPosition(startPositionBag);
   }
   _inShip->SetActive(false);
-  AdsManager::ShowSmallBanner(BannerPosition::Undefined);
+  if (hidesBanner) AdsManager::ShowSmallBanner(BannerPosition::Undefined);
   _miniGame->SetActive(true);
   // Kept, so that a later return plays them again; those that have finished do nothing.
   for (const Tween& tween : _unPausedTweens) tween.Play();

@@ -59,6 +59,7 @@ class GameController : public LaneHost {
   Handle<Object> _miniGame, _inShip, _obstaclesHolder, _workProgress, targetGenerator, ship;
   std::vector<Handle<Object>> seaHud;  ///< Shown with the bar, at sea only.
   Scenes next = Scenes::Scene53;
+  bool hidesBanner = true;  ///< While the game is below deck.
   Handle<Graphic> _fadeScreen;
   float durationOfTheGame = 60;
   Handle<Image> progress;
