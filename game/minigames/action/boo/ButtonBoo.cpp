@@ -39,6 +39,7 @@ void ButtonBoo::Click() {
   onClickBoo().Raise();
 }
 
-void ButtonBoo::MoveBack() { Move(object(), object().position() + Vec3(3, 0, 0), 1); }
+// Far enough to leave the widest screen.
+void ButtonBoo::MoveBack() { Move(object(), object().position() + Vec3(8, 0, 0), 1); }
 
 REGISTER_COMPONENT(ButtonBoo);
