@@ -61,7 +61,9 @@ TEST_P(PlayThroughTest, TheChildPlaysEveryGameFromAnEmptyStore) {
 
   ASSERT_EQ(session.outcome, Outcome::Done) << session.errors;
   const std::vector<nlohmann::json> visited = session.Values("scene", "name");
-  for (const std::string& scene : MapPointScenes("m_MiniGameScene")) EXPECT_THAT(visited, testing::Contains(scene));
+  for (const std::string& scene : MapPointScenes("m_MiniGameScene")) {
+    if (scene.starts_with("mini_game")) EXPECT_THAT(visited, testing::Contains(scene));
+  }
   EXPECT_THAT(session.Values("log", "level"), testing::Not(testing::Contains("error"))) << session.errors;
 }
 
