@@ -12,6 +12,11 @@ if(NOT exec STREQUAL "Exec=\"${prefix}/bin/tumka\"")
   message(FATAL_ERROR "The desktop entry has '${exec}'")
 endif()
 
+# Launchers and software centres take what these two accept.
+execute_process(COMMAND desktop-file-validate "${prefix}/share/applications/tumka.desktop" COMMAND_ERROR_IS_FATAL ANY)
+execute_process(COMMAND appstreamcli validate --no-net "${prefix}/share/metainfo/com.tolbo.tumka.metainfo.xml"
+                OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
+
 # Still running when it is stopped: it found its content and opened a window.
 execute_process(
   COMMAND env -i "HOME=${root}/elsewhere" SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 ALSOFT_DRIVERS=none

@@ -83,7 +83,11 @@ class LoadLvl : public Component {
         .Operation("MiniGame23", &LoadLvl::Open<Scenes::mini_game23>)
         .Operation("MiniGame24", &LoadLvl::Open<Scenes::mini_game24>)
         .Operation("MiniGame25", &LoadLvl::Open<Scenes::mini_game25>)
-        .Operation("MiniGame26", &LoadLvl::Open<Scenes::mini_game26>);
+        .Operation("MiniGame26", &LoadLvl::Open<Scenes::mini_game26>)
+        // The games that no map point leads to.
+        .Operation("WhaleWash", &LoadLvl::Open<Scenes::NewAdsDemo>)
+        .Operation("Scratch", &LoadLvl::Open<Scenes::EmptySceneMode>)
+        .Operation("TinVane", &LoadLvl::Open<Scenes::testScene>);
   }
 
   template <Scenes target>

@@ -33,13 +33,7 @@ class Scene73 : public Component {
     co_await Seconds(1);
     co_await Talk(tolbo, Voice("tb-151").Polish("tb-64"), 0.2F);
 
-    for (const auto& pirate : allPirates) {
-      pirate->SetBool("FunBool", true);
-      co_await Seconds(0.05F);
-    }
-    Voice("sr1-3").Polish("s-3").Play();
-    Voice("sr2-3").Polish("s2-3").Play();
-    co_await Say(Voice("sr3-3").Polish("s3-3"));
+    co_await CheerTogether(allPirates, 0.05F);
     co_await Seconds(1);
     SwitchTo(Scenes::Scene74);
   }

@@ -13,18 +13,12 @@ class Scene75 : public CrewMeeting {
     co_await WalkUp(0.2F);
     co_await Seconds(0.2F);
 
-    co_await Hush();
-    co_await Say(Voice("am-142").Polish("am-25"));
-    co_await Say(Voice("am-17").Polish("am-18"));
-    marry->SetBool("TalkBool", false);
-    co_await Seconds(0.2F);
+    co_await AskForNews(Voice("am-142").Polish("am-25"), Voice("am-17").Polish("am-18"));
     co_await TurnRound();
     // The pig says what the fox said last time.
-    co_await Answer(pig, Voice("p2-6").Polish("p2-2"));
-    co_await Answer(fox, Voice("p2-7").Polish("p2-3"));
-    co_await Answer(giraffe, Voice("p3-7").Polish("p3-3"));
+    co_await Answers(Voice("p2-6").Polish("p2-2"), Voice("p2-7").Polish("p2-3"), Voice("p3-7").Polish("p3-3"));
 
-    co_await Scold(Voice("am-145").Polish("am-28"), Voice("am-144").Polish("am-27"));
+    co_await Scold({Voice("am-145").Polish("am-28"), Voice("am-144").Polish("am-27")});
     SwitchTo(Scenes::Scene76);
   }
 };

@@ -71,6 +71,16 @@ void Desync(const Crowd& crowd) {
   }
 }
 
+Routine CheerTogether(Crowd crowd, float interval) {
+  for (const auto& member : crowd) {
+    member->SetBool("FunBool", true);
+    co_await Seconds(interval);
+  }
+  Voice("sr1-3").Polish("s-3").Play();
+  Voice("sr2-3").Polish("s2-3").Play();
+  co_await Say(Voice("sr3-3").Polish("s3-3"));
+}
+
 Routine ClamorCascade(Crowd crowd, float interval) {
   for (const auto& member : crowd) {
     member->SetTrigger("clamor");

@@ -37,6 +37,9 @@ void Play(const Crowd& crowd, std::string_view state);
 void Trigger(const Crowd& crowd, std::string_view trigger);
 /// Each starts its state anew a little further on than the one before, so that a crowd does not move in step.
 void Desync(const Crowd& crowd);
+/// One after the other, `interval` apart, they have fun; then the three ghost sailors cheer together, and it waits for
+/// the third.
+Routine CheerTogether(Crowd crowd, float interval);
 /// The trigger "clamor" on one after the other.
 Routine ClamorCascade(Crowd crowd, float interval = 0.1F);
 /// The eyes go to one of the sights every two seconds, without end.

@@ -1,5 +1,7 @@
 #include "game/story/thieves/CrewMeeting.h"
 
+#include <array>
+
 void CrewMeeting::Describe(Schema<CrewMeeting>& schema) {
   schema.Field("pirates", &CrewMeeting::pirates)
       .Field("marry", &CrewMeeting::marry)
@@ -37,11 +39,22 @@ Routine CrewMeeting::Hush() {
   noise.Stop();
 }
 
-Routine CrewMeeting::Answer(Handle<Animator> pirate, Line line) {
-  pirate->SetTrigger("talk");
-  co_await Say(line);
-  pirate->SetTrigger("exit");
-  co_await Seconds(0.1F);
+Routine CrewMeeting::AskForNews(Line hush, Line ask) {
+  co_await Hush();
+  co_await Say(hush);
+  co_await Say(ask);
+  marry->SetBool("TalkBool", false);
+  co_await Seconds(0.2F);
+}
+
+Routine CrewMeeting::Answers(Line pigsLine, Line foxsLine, Line giraffesLine) {
+  const std::array answers{std::pair{pig, pigsLine}, std::pair{fox, foxsLine}, std::pair{giraffe, giraffesLine}};
+  for (const auto& [pirate, line] : answers) {
+    pirate->SetTrigger("talk");
+    co_await Say(line);
+    pirate->SetTrigger("exit");
+    co_await Seconds(0.1F);
+  }
 }
 
 Routine CrewMeeting::TurnRound() {
@@ -51,10 +64,9 @@ Routine CrewMeeting::TurnRound() {
   FaceRight(fox);
 }
 
-Routine CrewMeeting::Scold(Line order, Line sendOff) {
+Routine CrewMeeting::Scold(std::vector<Line> lines) {
   marry->SetBool("AngryTalkBool", true);
   co_await Seconds(0.2F);
-  co_await Say(order);
-  co_await Say(sendOff);
+  for (const Line& line : lines) co_await Say(line);
   co_await Seconds(0.5F);
 }

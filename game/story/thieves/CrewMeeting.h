@@ -14,11 +14,14 @@ class CrewMeeting : public Component {
   Routine WalkUp(float pause = 0);
   /// She starts to speak, and the crew falls silent.
   Routine Hush();
+  /// She hushes them with the first line and asks for their news with the second, then stops talking.
+  Routine AskForNews(Line hush, Line ask);
   /// The giraffe turns to her first, then the lion and the fox.
   Routine TurnRound();
-  Routine Answer(Handle<Animator> pirate, Line line);
-  /// She scolds them with her order and sends them off, and a moment passes.
-  Routine Scold(Line order, Line sendOff);
+  /// The pig, the fox and the giraffe answer her in turn.
+  Routine Answers(Line pigsLine, Line foxsLine, Line giraffesLine);
+  /// She scolds them, line after line, and a moment passes.
+  Routine Scold(std::vector<Line> lines);
 
   Crowd pirates;
   Handle<Animator> marry, giraffe, fox, lion, pig;

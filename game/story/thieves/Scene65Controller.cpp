@@ -30,11 +30,9 @@ class Scene65Controller : public CrewMeeting {
     marry->SetBool("TalkBool", false);
     co_await Seconds(0.2F);
 
-    co_await Answer(pig, Sound("p1-7").Polish("p1-4"));
-    co_await Answer(fox, Sound("p2-6").Polish("p2-2"));
-    co_await Answer(giraffe, Sound("p3-6").Polish("p3-2"));
+    co_await Answers(Sound("p1-7").Polish("p1-4"), Sound("p2-6").Polish("p2-2"), Sound("p3-6").Polish("p3-2"));
 
-    co_await Scold(Sound("am-143").Polish("am-26"), Sound("am-144").Polish("am-27"));
+    co_await Scold({Sound("am-143").Polish("am-26"), Sound("am-144").Polish("am-27")});
     SwitchTo(Scenes::Scene66);
   }
 

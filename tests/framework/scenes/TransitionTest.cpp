@@ -280,21 +280,22 @@ TEST_F(TransitionTest, AButtonAndTheBackKeyLeadAway) {
 }
 
 TEST_F(TransitionTest, AFailedComicDownloadKeepsTheLastComic) {
+  // A scene that the game itself does not ship, so that only a bundle can bring it.
   const std::string address = "https://comics.example/test/";
   Device::EditProfile().addresses.comicBundles = "https://comics.example/";
-  network.Serve(address + "good", Tar({{"scenes/testScene.yaml", "objects: {}"}}));
+  network.Serve(address + "good", Tar({{"scenes/Vyx_Splash.yaml", "objects: {}"}}));
   network.Serve(address + "garbled", "no archive");
   const auto fetch = [&](const std::string& bundle) {
-    Stage("objects: {Comic: {use: resources/LoadComicBundle, LoadComicScene: {comicScene: testScene, bundleName: " +
+    Stage("objects: {Comic: {use: resources/LoadComicBundle, LoadComicScene: {comicScene: Vyx_Splash, bundleName: " +
           bundle + "}}}");
     Find<LoadComicScene>("Comic")->StartLoad();
     StepSeconds(2);
     return SceneLoader::GetCurrentScene();
   };
-  EXPECT_EQ(fetch("good"), Scenes::testScene);
+  EXPECT_EQ(fetch("good"), Scenes::Vyx_Splash);
   for (const char* bundle : {"garbled", "absent"}) {
     EXPECT_EQ(fetch(bundle), Scenes::None);
-    EXPECT_TRUE(World::HasSceneFile("testScene"));
+    EXPECT_TRUE(World::HasSceneFile("Vyx_Splash"));
   }
 }
 

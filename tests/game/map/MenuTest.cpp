@@ -79,7 +79,10 @@ TEST_F(MenuTest, TheHiddenChooserJumpsToScenes) {
   for (const Case& test : {Case{"Earlier", "Scene10", "Scene10_1", 10},
                            {"Earlier", "Scene8_Main", "Scene10", 10},
                            {"Earlier", "Scene37", "Scene37_2", 13},
-                           {"Later", "Scene45", "Scene45", 13}}) {
+                           {"Later", "Scene45", "Scene45", 13},
+                           {"Later", "WhaleWash", "NewAdsDemo", 13},
+                           {"Later", "Scratch", "EmptySceneMode", 13},
+                           {"Later", "TinVane", "testScene", 13}}) {
     WriteContent("scenes/" + test.scene + ".yaml", "objects: {}");
     OpenChooser();
     TapOn(test.page);

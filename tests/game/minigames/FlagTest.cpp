@@ -3,13 +3,13 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
 #include "game/minigames/painting/flag/ConnectionPoints.h"
-#include "tests/support/GameTest.h"
+#include "tests/game/minigames/DotGameTest.h"
 
 namespace {
 
 constexpr int kSkullDots = 11, kBrushDots = 8;
 
-class FlagTest : public GameTest {
+class FlagTest : public DotGameTest {
  protected:
   /// Until the first figure's dots have come in.
   void Begin(int mode) {
@@ -100,21 +100,11 @@ TEST_F(FlagTest, AnIdleChildHearsHintsUntilTheFigureIsClosedAndThenTheNextFigure
 }
 
 TEST_F(FlagTest, EveryDotIsEasyToTouchAndInReachOnEveryScreen) {
-  constexpr float kBlinking = 1.3F;  // The largest that a dot grows as it calls.
   for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
     SCOPED_TRACE(screen.x);
     StartAt("mini_game12", [&] { Screen::Resize(screen); });
     ASSERT_TRUE(StepUntil([] { return Find<Nardo::ConnectionPoints>("SkullDots")->enabled(); }, 20));
-    for (const auto& [figure, count] : {std::pair{"SkullDots", kSkullDots}, std::pair{"BrushDots", kBrushDots}}) {
-      for (int index = 0; index < count; ++index) {
-        const Handle<Object> dot = Dot(figure, index);
-        dot->Find("Glow")->SetActive(true);
-        dot->SetLocalScale(kBlinking);
-        ExpectEasyToTouch(dot);
-        ExpectWithinReach(dot);
-        ExpectClearOfThePauseButton(dot);
-      }
-    }
+    ExpectEveryDotEasyToTouchAndInReach();
   }
 }
 

@@ -94,6 +94,19 @@ TEST_F(SailsTest, SailsRubbedCleanBeforeThePainterIsReadyStillCount) {
   for (const char* cover : {"TopsCover", "JibCover", "MizzenCover"}) EXPECT_EQ(Find<SpriteRenderer>(cover)->color.a, 0);
 }
 
+TEST_F(SailsTest, AnIdlePainterIsAskedAgainButNotWhileRubbingNorOnceTheSailIsClean) {
+  Begin();
+  ASSERT_TRUE(StepUntil([&] { return Heard("tb-35") == 2; }, 25)) << "an idle painter hears the request again";
+  Press(On("MainCover", {0.5F, 0.5F}));
+  StepSeconds(12);
+  Release();
+  EXPECT_EQ(Heard("tb-35"), 2) << "a painter whose finger is on the sail is not asked";
+  for (int stroke = 0; stroke < 8; ++stroke) Scrub("MainCover");
+  ASSERT_TRUE(WaitFor("ForeCover"));
+  StepSeconds(1);
+  EXPECT_EQ(Heard("tb-35"), 2) << "the walk to the next sail is not idleness";
+}
+
 TEST_F(SailsTest, MarySpeaksHerOwnLinesAndStoresNoLevel) {
   Begin("mini_game6");
   ASSERT_TRUE(StepUntil([&] { return Heard("am-120") > 0; }));

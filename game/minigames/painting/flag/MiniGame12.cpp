@@ -2,9 +2,7 @@
 
 #include "engine/graphics/Camera.h"
 #include "engine/tween/Motions.h"
-#include "framework/audio/AudioController.h"
 #include "game/story/steps/Steps.h"
-#include "game/toolkit/scenekit/MyUtilClass.h"
 
 namespace Nardo {
 namespace {
@@ -65,12 +63,6 @@ Routine MiniGame12::Closing() {
   closing.Play();
   co_await Seconds(closing.Length() + 1);
   SwitchTo(Scenes::Scene45);
-}
-
-float MiniGame12::RepeatingTalk(const std::string& sound) {
-  AudioControllerBase::Release(true);
-  AudioController::PlaySound(sound);
-  return MyUtilClass::GetSoundLength(sound);
 }
 
 REGISTER_COMPONENT(MiniGame12);

@@ -1,25 +1,16 @@
 #pragma once
 
 #include "engine/ui/Image.h"
-#include "game/minigames/GameControllerI.h"
 #include "game/minigames/painting/flag/ConnectionPoints.h"
+#include "game/minigames/painting/shared/DotGame.h"
 
 namespace Nardo {
 
 /// Drawing Tumka's own flag: the camera comes close to the plain one, and the player joins two figures of dots on
 /// it, each of which brings out a part of the skull and brushes. Then the flag is finished and goes up.
-class MiniGame12 : public GameControllerI {
+class MiniGame12 : public DotGame {
  public:
   static void Describe(Schema<MiniGame12>& schema);
-
-  /// Cuts off whatever was being said.
-  float RepeatingTalk(const std::string& sound) override;
-  // The figures and their reveals call each other, so there are no stages to step through.
-  void RepeatingTalkAndNextStage(const std::string& /*sound*/) override {}
-  void RandFinishSoundAndNextStage() override {}
-  std::string RandFinishSound() override { return {}; }
-  void NextStage() override {}
-  void StopTalk() override {}
 
  private:
   void OnStart() override;

@@ -4,6 +4,7 @@
 #include "engine/scene/World.h"
 #include "framework/audio/AudioController.h"
 #include "game/minigames/painting/sails/DrawLines.h"
+#include "game/minigames/painting/shared/MaskCamera.h"
 #include "game/minigames/painting/shared/PaitingTexture.h"
 #include "game/story/opening/Level.h"
 #include "game/story/steps/Steps.h"
@@ -63,7 +64,8 @@ void MiniGame1::Describe(Schema<MiniGame1>& schema) {
       .Field("timeMoveTumka", &MiniGame1::timeMoveTumka)
       .Field("Tumka_and_stairs", &MiniGame1::Tumka_and_stairs)
       .Field("_topObject", &MiniGame1::_topObject)
-      .Field("miniGame6", &MiniGame1::miniGame6);
+      .Field("miniGame6", &MiniGame1::miniGame6)
+      .Operation("repeat", &MiniGame1::repeat);
 }
 
 Handle<MiniGame1> MiniGame1::Instance() { return World::Find<MiniGame1>(); }
@@ -76,6 +78,7 @@ void MiniGame1::OnDisable() { PaitingTexture::paintFinished().Remove({this, &Min
 
 void MiniGame1::OnStart() {
   TurnOffFingerHelp();
+  if (const auto reminder = MaskCamera::Instance()) reminder->Repeat();
   Run(Walk());
 }
 
@@ -84,6 +87,7 @@ void MiniGame1::TurnOffFingerHelp() {
 }
 
 void MiniGame1::StartPainting() {
+  SetWaitingForPaint(true);
   if (std::exchange(phase, Phase::Painting) == Phase::CleanedEarly) FinishPainting();
 }
 
@@ -92,7 +96,12 @@ void MiniGame1::FinishPainting() {
   if (phase == Phase::Open) phase = Phase::CleanedEarly;
   if (phase != Phase::Painting) return;
   phase = Phase::Closed;
+  SetWaitingForPaint(false);
   Run(AfterPainting());
+}
+
+void MiniGame1::SetWaitingForPaint(bool waiting) {
+  if (const auto reminder = MaskCamera::Instance()) reminder->painting = waiting;
 }
 
 void MiniGame1::repeat() {

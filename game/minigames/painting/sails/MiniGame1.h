@@ -34,6 +34,8 @@ class MiniGame1 : public Component {
 
   Routine Walk();
   void OpenFlag();
+  /// The reminder counts the time away only while a sail waits for the finger.
+  void SetWaitingForPaint(bool waiting);
   Routine PresentFlag();
   Routine AfterPainting();
   Routine Praise();

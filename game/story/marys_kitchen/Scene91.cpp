@@ -1,0 +1,38 @@
+#include "game/story/steps/Steps.h"
+#include "game/toolkit/scenekit/MyUtilClass.h"
+
+/// Back at the ship, Tumka thanks her crew for the fright that they gave Mary's pirates, and they cheer.
+class Scene91 : public Component {
+ public:
+  static void Describe(Schema<Scene91>& schema) {
+    schema.Field("tolbo", &Scene91::tolbo)
+        .Field("pirates", &Scene91::pirates)
+        .Field("allWhitePeople", &Scene91::allWhitePeople);
+  }
+
+ private:
+  void OnStart() override { Run(Story()); }
+
+  Routine Story() {
+    co_await NextFrame();
+    MyUtilClass::SetSortingLayerToBody(tolbo, SortingLayer::Tumka);
+    for (const auto& pirate : pirates) MyUtilClass::SetSortingLayerToBody(pirate, SortingLayer::Tumka);
+    co_await Seconds(1);
+
+    tolbo->SetBool("TalkBool", true);
+    co_await Say(Voice("tb-167").Polish("tb-79"));
+    co_await Say(Voice("tb-168").Polish("tb-80"));
+    tolbo->SetBool("TalkBool", false);
+    co_await Seconds(0.2F);
+
+    co_await CheerTogether(allWhitePeople, 0.05F);
+    co_await Seconds(0.5F);
+    SwitchTo(Scenes::Scene92);
+  }
+
+  Handle<Animator> tolbo;
+  std::vector<Handle<Object>> pirates;
+  Crowd allWhitePeople;
+};
+
+REGISTER_COMPONENT(Scene91);
