@@ -145,6 +145,8 @@ void Content::ForgetForeseen() {
   state.foreseen.clear();
 }
 
+void Content::Forget(const std::string& path) { Service<ContentState>().parsed.erase(path); }
+
 void Content::Foresee(const std::string& path, std::vector<std::string> extensions) {
   ForgetForeseen();
   ContentState& state = Service<ContentState>();

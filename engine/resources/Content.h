@@ -22,6 +22,8 @@ class Content {
   static void Foresee(const std::string& path, std::vector<std::string> extensions);
   /// Frees what was foreseen and not taken.
   static void ForgetForeseen();
+  /// Frees a file's parsed form, for a file that will not soon be wanted again.
+  static void Forget(const std::string& path);
 
   /// Lets a folder (of downloaded data, say) supply the files that the others lack.
   static void AddFolder(const std::string& folder);

@@ -116,6 +116,7 @@ bool Advance(Job& job) {
   } else if (!job.built) {
     Guard([&] { job.built = BuildScene(job.file); });
     Content::ForgetForeseen();  // What the scene did not take, such as the files of another that it names, is no use.
+    Content::Forget(job.file);  // Its own file is read ahead again before it is next opened, and not kept meanwhile.
     job.status->failed = !job.built;
     job.status->progress = kProgressWhenBuilt;
     return job.status->failed;

@@ -186,6 +186,14 @@ TEST_F(SceneFileTest, AScenesFilesReadAheadAreTheOnesItIsBuiltFromAndTheirMistak
   EXPECT_EQ(Logged("kit/broken.yaml:3:"), 1);
 }
 
+TEST_F(SceneFileTest, AScenesOwnFileIsReadAnewEachTimeItIsOpened) {
+  for (const int bites : {1, 2}) {
+    WriteContent("scenes/Again.yaml", fmt::format("objects: {{Pie: {{Pie: {{bites: {}}}}}}}", bites));
+    ASSERT_TRUE(LoadScene("Again"));
+    EXPECT_EQ(Find<Pie>("Pie")->bites, bites);
+  }
+}
+
 TEST_F(SceneFileTest, SpritesAreDrawnByLayerThenOrderThenDepthThenTree) {
   ASSERT_TRUE(Stage(R"(
 objects:
