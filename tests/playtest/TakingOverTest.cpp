@@ -36,4 +36,10 @@ TEST(TakingOverTest, TheChildDrawsTheVaneOnFromALineLeftHalfDrawn) {
   EXPECT_EQ(child.outcome, Outcome::Done) << child.errors;
 }
 
+TEST(TakingOverTest, OnTheMapOfAFinishedBookTheChildPlaysTheLastPointAgain) {
+  const Session child({"--scene", "MapScene", "--set", "scenes_games_complete=27", "--player", "child", "--until",
+                       "MapScene", "--seconds", "300"});
+  EXPECT_EQ(child.outcome, Outcome::Done) << child.errors;
+}
+
 }  // namespace
