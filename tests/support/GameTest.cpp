@@ -54,6 +54,12 @@ std::optional<Rect> PictureBounds(const Object& thing) {
 
 }  // namespace
 
+Vec2 GameTest::MiddleOf(Handle<Object> thing) {
+  return Camera::Main()->WorldToScreen(thing->Get<Collider>()->Bounds().centre());
+}
+
+Vec2 GameTest::PlaceOf(std::string_view path) { return Camera::Main()->WorldToScreen(Vec2(Find(path)->position())); }
+
 void GameTest::ExpectEasyToTouch(Handle<Object> thing) {
   constexpr float kLeastAcross = 0.12F;
   SCOPED_TRACE(thing->Path());

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <array>
+
 #include "tests/support/EngineTest.h"
 
 /// The whole game, as far as the test program links it, started as a player starts it.
 class GameTest : public EngineTest {
  protected:
+  /// The narrowest, the usual and the widest window that the game is played in.
+  static constexpr std::array kEveryShape{Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)};
+
   /// A new run, which keeps what has been stored, up to the first frame of `scene`; the screen is still dark then.
   /// `prepare` is called before the start-up. Throws if the scene does not open.
   void StartAt(const std::string& scene, const std::function<void()>& prepare = {});
@@ -17,6 +22,12 @@ class GameTest : public EngineTest {
   void WaitForClearScreen();
   /// How often a clip has begun to play in this run.
   int Heard(const std::string& clip) const;
+
+  /// The screen point in the middle of the thing's hit area, as the main camera shows it now.
+  static Vec2 MiddleOf(Handle<Object> thing);
+  static Vec2 MiddleOf(std::string_view path) { return MiddleOf(Find(path)); }
+  /// The screen point of the object's own place.
+  static Vec2 PlaceOf(std::string_view path);
 
   /// What a child's finger needs of a thing to touch, as the main camera shows it now: a hit area at least 12% of the
   /// screen's height each way, which reaches beyond the picture on every side.

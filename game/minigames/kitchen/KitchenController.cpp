@@ -1,9 +1,7 @@
 #include "game/minigames/kitchen/KitchenController.h"
 
-#include "engine/device/Store.h"
 #include "engine/scene/World.h"
 #include "framework/audio/AudioController.h"
-#include "game/toolkit/scenekit/Constants.h"
 
 namespace {
 
@@ -23,8 +21,6 @@ Line MarySays(int number) {
 }
 
 Line MarysLaugh() { return Sound("am-laugh").Polish("am-13"); }
-
-bool EasyMode() { return Store::GetInt(Constants::LVL_MODE) == 1; }
 
 float LenthAnimation(Handle<Animator> animator) { return animator->Current().length; }
 

@@ -3,6 +3,7 @@
 #include "engine/graphics/Camera.h"
 #include "game/minigames/GameControllerI.h"
 #include "game/story/steps/Steps.h"
+#include "game/toolkit/scenekit/Constants.h"
 
 /// How Mary leads a kitchen game. Every talk cancels all the controller's delayed calls, so a stage speaks first and
 /// schedules afterwards, and a station drops its hints before it reports.
@@ -54,7 +55,5 @@ class KitchenController : public GameControllerI {
 std::pair<std::string, std::string> MarysKeys(int number);
 Line MarySays(int number);
 Line MarysLaugh();
-/// Whether the player has chosen the easy way to play.
-bool EasyMode();
 /// The length of the clip that it plays now.
 float LenthAnimation(Handle<Animator> animator);

@@ -55,7 +55,7 @@ class Scene13 : public Component {
 
   /// The crew clamours over the tune until the captain has come to meet it.
   Routine MarchUp() {
-    AudioController::PlaySound(soundFxPirates, StreamGroup::FX, 1, true);
+    Sound(soundFxPirates).Loop();
     racoon->SetTrigger("walk");
     co_await NextFrame();
     co_await FrameWalk(allCharacters, pointToFinishCharacters, timeMoveCharacters);

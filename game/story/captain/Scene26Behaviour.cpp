@@ -9,10 +9,7 @@ class Scene26Behaviour : public AtTheBow {
     LookAt(pig, raccoon);
     LookAt(raccoon, pig);
     LookAt(cat, pig);
-    animators.at(pig)->SetBool("TalkBool", true);
-    co_await Say(Voice("p1-3"));
-    animators.at(pig)->SetBool("TalkBool", false);
-    co_await Seconds(0.5F);
+    co_await Speak(animators.at(pig), Voice("p1-3"), 0.5F);
     co_await RaccoonSay();
   }
 

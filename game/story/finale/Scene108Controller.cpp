@@ -1,5 +1,4 @@
 #include "engine/core/Random.h"
-#include "framework/audio/AudioController.h"
 #include "game/story/finale/Celebration.h"
 #include "game/story/steps/Steps.h"
 
@@ -20,7 +19,7 @@ class Scene108Controller : public Component {
     co_await Celebration::Tell("tb-183", "tb-95");
     co_await Seconds(1);
     co_await Seconds(1);
-    AudioController::PlaySound("crowd_sound", StreamGroup::FX, 1, true);
+    Sound("crowd_sound").Loop();
     for (const auto& hero : heroes) {
       co_await Seconds(Random::Range(0, 0.5F));
       hero->animPlayer->Play(Random::Int(0, 2) == 1 ? "JoyJumping" : "JoyStanding");

@@ -75,11 +75,11 @@ class Scene48Controller : public Component {
 
     co_await Exchange({Sound("sr1-1").Polish("s-1"), Sound("sr2-1").Polish("s2-1"), Sound("sr3-1").Polish("s3-1")},
                       {0, 1, 2});
-    co_await TalkOver(tolbo, Sound("tb-126").Polish("tb-39"));
+    co_await Speak(tolbo, Sound("tb-126").Polish("tb-39"));
 
     co_await WalkToTheRail();
     co_await ActOut(tolbo, "Search");
-    co_await TalkOver(tolbo, Sound("tb-127").Polish("tb-40"));
+    co_await Speak(tolbo, Sound("tb-127").Polish("tb-40"));
 
     Run(HullMoving());
     co_await FadeOut();
@@ -88,7 +88,7 @@ class Scene48Controller : public Component {
     mainCamera->size = 5;
     Handle<Object>(mainCamera)->SetPosition(hull->position());
     hull->SetActive(true);
-    co_await TalkOver(tolbo, Sound("tb-128").Polish("tb-41"));
+    co_await Speak(tolbo, Sound("tb-128").Polish("tb-41"));
 
     co_await FadeOut();
     Fade(fader, 0, 0.5F);
@@ -98,7 +98,7 @@ class Scene48Controller : public Component {
     hull->SetActive(false);
     co_await Exchange({Sound("sr1-2").Polish("s-2"), Sound("sr2-2").Polish("s2-2"), Sound("sr3-2").Polish("s3-2")},
                       {2, 1, 0});
-    co_await TalkOver(tolbo, Sound("tb-129").Polish("tb-42"));
+    co_await Speak(tolbo, Sound("tb-129").Polish("tb-42"));
 
     for (const Handle<Animator>& pirate : whitePirateAll) {
       pirate->SetBool("FunBool", true);
@@ -126,12 +126,6 @@ class Scene48Controller : public Component {
       co_await Say(lines[i]);
     }
     whitePirateTalk.at(talkers.back())->SetBool("TalkBool", false);
-  }
-
-  static Routine TalkOver(Handle<Animator> speaker, Line line) {
-    speaker->SetBool("TalkBool", true);
-    co_await Say(line);
-    speaker->SetBool("TalkBool", false);
   }
 
   /// Over to the rail, with the camera coming in close to her face and then following her.

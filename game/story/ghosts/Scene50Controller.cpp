@@ -1,5 +1,4 @@
 #include "game/story/steps/Steps.h"
-#include "game/toolkit/scenekit/MyUtilClass.h"
 
 /// Tumka calls to her crew to set sail, while the camera draws back to show them all.
 class Scene50Controller : public Component {
@@ -12,19 +11,13 @@ class Scene50Controller : public Component {
   }
 
  private:
-  void OnCreate() override {
-    for (const Handle<Object>& pirate : upPirate) MyUtilClass::SetSortingLayerToBody(pirate, SortingLayer::DownRacon);
-    Desync(allPirates);
-  }
+  void OnCreate() override { StageCrowd(allPirates, upPirate, SortingLayer::DownRacon); }
 
   void OnStart() override { Run(Cutscene()); }
 
   Routine Cutscene() {
     Zoom(mainCamera, 3.5F, 10).Eased(Ease::InOutSine);
-    tolbo->SetBool("TalkBool", true);
-    co_await Say(Sound("tb-131").Polish("tb-44"));
-    tolbo->SetBool("TalkBool", false);
-    co_await Seconds(0.5F);
+    co_await Speak(tolbo, Sound("tb-131").Polish("tb-44"), 0.5F);
     SwitchTo(Scenes::Scene51);
   }
 

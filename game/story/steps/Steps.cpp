@@ -40,10 +40,7 @@ Routine SwimUpAndSay(Handle<Animator> swimmer, Handle<Object> to, float seconds,
   co_await Move(swimmer, to, seconds);
   swimmer->SetBool("SwimBool", false);
   co_await Seconds(0.25F);
-  swimmer->SetBool("TalkBool", true);
-  co_await Say(line);
-  swimmer->SetBool("TalkBool", false);
-  co_await Seconds(0.25F);
+  co_await Speak(swimmer, std::move(line), 0.25F);
 }
 
 Routine LaughAfter(Line after, Handle<Animator> laugher, Line laugh) {
@@ -69,6 +66,11 @@ void Desync(const Crowd& crowd) {
     if (!state.empty()) member->Play(state, {.at = std::fmod(share, 1.0F)});
     share += Random::Range(0.1F, 0.4F);
   }
+}
+
+void StageCrowd(const Crowd& crowd, const std::vector<Handle<Object>>& inFront, SortingLayer layer) {
+  for (const auto& body : inFront) MyUtilClass::SetSortingLayerToBody(body, layer);
+  Desync(crowd);
 }
 
 Routine CheerTogether(Crowd crowd, float interval) {

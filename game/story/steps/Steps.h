@@ -37,6 +37,8 @@ void Play(const Crowd& crowd, std::string_view state);
 void Trigger(const Crowd& crowd, std::string_view trigger);
 /// Each starts its state anew a little further on than the one before, so that a crowd does not move in step.
 void Desync(const Crowd& crowd);
+/// The crowd moves out of step, and those who stand in front go over to their own sorting layer.
+void StageCrowd(const Crowd& crowd, const std::vector<Handle<Object>>& inFront, SortingLayer layer);
 /// One after the other, `interval` apart, they have fun; then the three ghost sailors cheer together, and it waits for
 /// the third.
 Routine CheerTogether(Crowd crowd, float interval);

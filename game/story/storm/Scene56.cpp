@@ -1,5 +1,4 @@
 #include "game/story/steps/Steps.h"
-#include "game/toolkit/scenekit/MyUtilClass.h"
 
 namespace Nardo {
 
@@ -17,8 +16,7 @@ class Scene56 : public Component {
 
  private:
   void OnStart() override {
-    for (const auto& pirate : upPirate) MyUtilClass::SetSortingLayerToBody(pirate, SortingLayer::DownRacon);
-    Desync(allPirates);
+    StageCrowd(allPirates, upPirate, SortingLayer::DownRacon);
     Run(Plot());
   }
 

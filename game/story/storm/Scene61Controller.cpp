@@ -1,7 +1,6 @@
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/story/steps/Steps.h"
-#include "game/toolkit/scenekit/MyUtilClass.h"
 
 /// The ship comes in to the island's pier. After a fade Tumka stands on the pier with the gold, counts it and tells her
 /// crew how rich they are, and they cheer.
@@ -30,8 +29,7 @@ class Scene61Controller : public Component {
 
  private:
   void OnStart() override {
-    for (const auto& pirate : upPirate) MyUtilClass::SetSortingLayerToBody(pirate, SortingLayer::DownRacon);
-    Desync(allPirates);
+    StageCrowd(allPirates, upPirate, SortingLayer::DownRacon);
     shipAnimator->SetBool("ShipMoveingBool_2", true);
     jollyRogerAnimator->Play("flag2");
     Run(Cutscene());

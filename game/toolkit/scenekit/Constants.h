@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/device/Store.h"
+
 /// The stored keys that several scenes share, and the names of the heroine's animations.
 struct Constants {
   /// 1 is easy, 0 is hard.
@@ -36,3 +38,6 @@ struct Constants {
     static constexpr const char* photo = "photo";
   };
 };
+
+/// Whether the player has chosen the easy way to play.
+inline bool EasyMode() { return Store::GetInt(Constants::LVL_MODE) == 1; }

@@ -72,7 +72,7 @@ class CorkGunsTest : public GameTest {
 };
 
 TEST_F(CorkGunsTest, EveryThingToTouchIsLargeAndWithinReachOnEachShapeOfScreen) {
-  for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
+  for (const Pixels& screen : kEveryShape) {
     SCOPED_TRACE(testing::Message() << "at " << screen.x);
     StartAt("mini_game17", [&] { Screen::Resize(screen); });
     for (const float size : {0.65F, 1.F}) {  // The game gives each gun a size between the two.

@@ -1,7 +1,5 @@
-#include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/SpriteRenderer.h"
-#include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "game/minigames/action/dance_party/DancerController.h"
@@ -28,7 +26,7 @@ class DancePartyTest : public GameTest {
   static Handle<Minigame16Controller> Game() { return Minigame16Controller::instance(); }
   static Handle<DancerController> Dancer(const char* name) { return Find<DancerController>(name); }
   static Handle<FanController> Fan(const char* name) { return Find<FanController>(name); }
-  void TapOn(const char* name) { Tap(Camera::Main()->WorldToScreen(Find<Collider>(name)->Bounds().centre())); }
+  void TapOn(const char* name) { Tap(MiddleOf(name)); }
   static std::vector<Color> ColoursOf(const char* name) {
     std::vector<Color> colours;
     for (const Handle<SpriteRenderer>& sprite : Find(name)->AllBeneath<SpriteRenderer>(Inactive::Include)) {
@@ -39,7 +37,7 @@ class DancePartyTest : public GameTest {
 };
 
 TEST_F(DancePartyTest, EveryDancerAndTheButtonOnTheLastPanelAreEasyToTouchOnEveryScreen) {
-  for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
+  for (const Pixels& screen : kEveryShape) {
     SCOPED_TRACE(screen.x);
     StartAt("mini_game16", [&] { Screen::Resize(screen); });
     WaitForClearScreen();
@@ -145,8 +143,8 @@ TEST_F(DancePartyTest, AfterTheMinuteThePanelsWaitForTheirButton) {
   EXPECT_EQ(visited.back(), "mini_game16");
 
   StepSeconds(1);
-  Tap(Camera::Main()->WorldToScreen(Find<Collider>("FinalPanel/Go")->Bounds().centre()));
-  Tap(Camera::Main()->WorldToScreen(Find<Collider>("FinalPanel/Go")->Bounds().centre()));
+  TapOn("FinalPanel/Go");
+  TapOn("FinalPanel/Go");
   EXPECT_TRUE(PlayUntilScene("Scene64", 5));
 }
 

@@ -98,7 +98,7 @@ TEST_F(FishingTest, NoFishBitesWhileAnotherIsHeld) {
 
 TEST_F(FishingTest, EveryFishIsEasyToTouchAndSwimsAboveTheWrists) {
   for (const char* scene : {"mini_game9", "mini_game10_update", "mini_game14"}) {
-    for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
+    for (const Pixels& screen : kEveryShape) {
       SCOPED_TRACE(testing::Message() << scene << " at " << screen.x);
       StartAt(scene, [&] { Screen::Resize(screen); });
       for (const Handle<FishData>& fish : World::FindAll<FishData>()) {

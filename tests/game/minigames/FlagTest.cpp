@@ -100,7 +100,7 @@ TEST_F(FlagTest, AnIdleChildHearsHintsUntilTheFigureIsClosedAndThenTheNextFigure
 }
 
 TEST_F(FlagTest, EveryDotIsEasyToTouchAndInReachOnEveryScreen) {
-  for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
+  for (const Pixels& screen : kEveryShape) {
     SCOPED_TRACE(screen.x);
     StartAt("mini_game12", [&] { Screen::Resize(screen); });
     ASSERT_TRUE(StepUntil([] { return Find<Nardo::ConnectionPoints>("SkullDots")->enabled(); }, 20));

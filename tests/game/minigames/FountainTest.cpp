@@ -1,4 +1,3 @@
-#include "engine/physics/Collider.h"
 #include "framework/audio/AudioController.h"
 #include "framework/core/PauseManager.h"
 #include "game/minigames/action/fountain/Main.h"
@@ -16,9 +15,7 @@ class FountainTest : public GameTest {
     ASSERT_TRUE(StepUntil([] { return Find("Gauge")->active(); }));
   }
 
-  static Vec2 OnTheWater() {
-    return Camera::Main()->WorldToScreen(Find<Collider>("ParticleFontain")->Bounds().centre());
-  }
+  static Vec2 OnTheWater() { return MiddleOf("ParticleFontain"); }
   static float Gauge() { return Find<Image>("Level")->fill(); }
   void Pat(int times = 1) {
     for (int pat = 0; pat < times; ++pat) Tap(OnTheWater());

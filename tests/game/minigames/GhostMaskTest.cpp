@@ -85,7 +85,7 @@ TEST_F(GhostMaskTest, TheEasyModeIsPlayedByTapsAndTheMaskPuzzleEndsIt) {
 }
 
 TEST_F(GhostMaskTest, EveryDotAndPieceIsEasyToTouchAndInReachOnEveryScreen) {
-  for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
+  for (const Pixels& screen : kEveryShape) {
     SCOPED_TRACE(screen.x);
     StartAt("mini_game21", [&] { Screen::Resize(screen); });
     WaitForClearScreen();

@@ -113,7 +113,7 @@ TEST_F(GoldFishingTest, TheButtonsAndALiftedFingerDoNothingWhileACastIsOut) {
 }
 
 TEST_F(GoldFishingTest, TheButtonsAreEasyToTouchAtEveryShape) {
-  for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
+  for (const Pixels& screen : kEveryShape) {
     SCOPED_TRACE(screen.x);
     Screen::Resize(screen);
     for (const char* button : {"SailWest", "SailEast"}) {

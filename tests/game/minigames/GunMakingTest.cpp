@@ -113,7 +113,7 @@ objects:
 }
 
 TEST_F(GunMakingTest, EveryGunAndOutlineIsEasyToTouchAndInReachOnEveryScreen) {
-  for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
+  for (const Pixels& screen : kEveryShape) {
     SCOPED_TRACE(screen.x);
     StartAt("mini_game18", [&] { Screen::Resize(screen); });
     for (const char* const* things : {kGuns, kOutlines}) {

@@ -40,8 +40,6 @@ objects:
     game = Find<CountingKitchen>("Game");
   }
 
-  static Vec2 On(const std::string& name) { return Camera::Main()->WorldToScreen(Vec2(Find(name)->position())); }
-
   Handle<CountingKitchen> game;
 };
 
@@ -76,19 +74,19 @@ TEST_F(KitchenControllerTest, AHardShakerIsDraggedToThePotAndThenTapped) {
   Begin();
   Find<Movement>("Salt")->Activated(false);
   Step(2);
-  Tap(On("Salt"));
+  Tap(PlaceOf("Salt"));
   StepSeconds(5);
   EXPECT_EQ(Heard("pop"), 0);
 
-  Press(On("Salt"));
-  DragTo(On("Pot"), 30);
+  Press(PlaceOf("Salt"));
+  DragTo(PlaceOf("Pot"), 30);
   Release();
   StepSeconds(1.5);
   EXPECT_EQ(Heard("am-88"), 1);
   for (int shake = 0; shake < 2; ++shake) {
     EXPECT_EQ(game->advances, 0);
-    Tap(On("Salt"));
-    Tap(On("Salt"));
+    Tap(PlaceOf("Salt"));
+    Tap(PlaceOf("Salt"));
     StepSeconds(4.5);
   }
   EXPECT_EQ(Heard("pop"), 2);
@@ -106,7 +104,7 @@ TEST_F(KitchenControllerTest, AnIdlePlayerHearsTheHintAgainUntilTheTap) {
   StepSeconds(Voice("am-73").Length() + Voice("am-88").Length() + 3.3);
   EXPECT_EQ(Heard("am-73"), 1);
   EXPECT_EQ(Heard("am-88"), 2);
-  Tap(On("Pepper"));
+  Tap(PlaceOf("Pepper"));
   EXPECT_TRUE(StepUntil([&] { return game->advances == 1; }, 6));
 }
 

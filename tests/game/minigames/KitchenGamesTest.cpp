@@ -24,9 +24,6 @@ class KitchenGamesTest : public GameTest {
   }
 
   static KitchenController::Stages Stage() { return KitchenController::instance()->current_stage; }
-  static Vec2 On(const std::string& name) {
-    return Camera::Main()->WorldToScreen(Find<Collider>(name)->Bounds().centre());
-  }
   bool WaitFor(const std::string& name) {
     return StepUntil([&] { return Find<MoveObjects>(name)->waiting(); });
   }
@@ -38,8 +35,8 @@ class KitchenGamesTest : public GameTest {
     MiniGame2Controller::instance()->current_stage = stage;
   }
   void DragToPot(const std::string& name) {
-    Press(On(name));
-    DragTo(On("Pot"), 40);
+    Press(MiddleOf(name));
+    DragTo(MiddleOf("Pot"), 40);
     Release();
   }
 
@@ -60,8 +57,8 @@ class KitchenGamesTest : public GameTest {
 TEST_F(KitchenGamesTest, AnAppleTappedInFlightIsCountedOnce) {
   Begin("mini_game4", true);
   ASSERT_TRUE(WaitFor("Apple1"));
-  for (int tap = 0; tap < 4; ++tap) Tap(On("Apple1"));
-  Tap(On("Apple2"));
+  for (int tap = 0; tap < 4; ++tap) Tap(MiddleOf("Apple1"));
+  Tap(MiddleOf("Apple2"));
   StepSeconds(6);
   EXPECT_EQ(Heard("hop"), 2);
   EXPECT_EQ(Stage(), stage_1);
@@ -70,12 +67,12 @@ TEST_F(KitchenGamesTest, AnAppleTappedInFlightIsCountedOnce) {
 TEST_F(KitchenGamesTest, InHardModeTapsDoNothingAndAnAppleLetGoOfGoesBack) {
   Begin("mini_game4", false);
   ASSERT_TRUE(WaitFor("Apple1"));
-  const Vec2 home = On("Apple1");
+  const Vec2 home = MiddleOf("Apple1");
   Press(home);
   DragTo(home + Vec2(0, 150));
   Release();
   StepSeconds(2.1);
-  EXPECT_LT(glm::distance(On("Apple1"), home), 1);
+  EXPECT_LT(glm::distance(MiddleOf("Apple1"), home), 1);
   EXPECT_FALSE(HammerUntil([] { return Find("InBowl1")->active(); }, 300));
 
   Begin("mini_game4_2", false);
@@ -90,9 +87,9 @@ TEST_F(KitchenGamesTest, AFallingCurlCountsOnceAndLatePeelIsNoSlicedApple) {
   Find("Peeled2")->SetActive(true);
   Find<ApplePart>("Peeling")->Activeted();
   Step(5);
-  Press(On("Peeled2/Skin5"));
+  Press(MiddleOf("Peeled2/Skin5"));
   StepSeconds(0.2);
-  for (int frame = 0; frame < 50; ++frame) DragTo(On("Peeled2/Skin5/Curl"), 1);
+  for (int frame = 0; frame < 50; ++frame) DragTo(MiddleOf("Peeled2/Skin5/Curl"), 1);
   Release();
   EXPECT_EQ(Heard("pie_peel"), 1);
 
@@ -119,7 +116,7 @@ TEST_F(KitchenGamesTest, LeavingHalfWayAndComingBackStartsClean) {
   ASSERT_TRUE(PlayUntilScene("mini_game4"));
   EXPECT_EQ(Stage(), DoNothing);
   ASSERT_TRUE(WaitFor("Apple1"));
-  Tap(On("Apple1"));
+  Tap(MiddleOf("Apple1"));
   StepSeconds(10);
   EXPECT_EQ(Stage(), stage_1);
 }
@@ -127,7 +124,7 @@ TEST_F(KitchenGamesTest, LeavingHalfWayAndComingBackStartsClean) {
 TEST_F(KitchenGamesTest, AChildWhoTapsAllTheTimeCooksTheSoup) {
   Begin("mini_game2", false);
   ASSERT_TRUE(StepUntil([] { return Find<PromptingStation>("Tap")->waiting(); }));
-  Press(On("Tap"));
+  Press(MiddleOf("Tap"));
   StepSeconds(4);
   Release();
   EXPECT_TRUE(HammerUntil([] { return World::ActiveScene().name() == "Scene12"; }, 5000));
@@ -138,7 +135,7 @@ TEST_F(KitchenGamesTest, AStoveLitJustBeforeItsHintIsDueStillEndsItsStage) {
   MiniGame2Controller::instance()->Stage_3_0();
   ASSERT_TRUE(StepUntil([] { return Find<PromptingStation>("Stove")->waiting(); }));
   StepSeconds(5.3);
-  Tap(On("Stove"));
+  Tap(MiddleOf("Stove"));
   EXPECT_TRUE(StepUntil([] { return Stage() == stage_4; }, 15));
   EXPECT_EQ(Heard("am-37"), 1);
 }
@@ -150,7 +147,7 @@ TEST_F(KitchenGamesTest, MaryPutsAVegetableOnTheBoardOnlyIfItStaysEmpty) {
     MiniGame2Controller::instance()->CancelCalls();
     MiniGame2Controller::instance()->Stage_4_0();
     ASSERT_TRUE(StepUntil([&] { return Heard("am-40") == 3; }));
-    if (tapped) Tap(On("Carrot"));
+    if (tapped) Tap(MiddleOf("Carrot"));
     StepSeconds(15);
     EXPECT_EQ(World::FindAll<sliced_Fruit>().size(), 1) << tapped;
   }
@@ -161,7 +158,7 @@ TEST_F(KitchenGamesTest, AHardBasketIsDraggedToThePotAndThenKeepsQuiet) {
   Find<Collider>("Basket")->SetEnabled(true);
   Find<Basket>("Basket")->Activated(false);
   Step(2);
-  Tap(On("Basket"));
+  Tap(MiddleOf("Basket"));
   EXPECT_TRUE(Find<Basket>("Basket")->waiting());
   DragToPot("Basket");
   EXPECT_TRUE(StepUntil([] { return Stage() == stage_6; }, 10));
@@ -175,8 +172,8 @@ TEST_F(KitchenGamesTest, AHardLadleIsDraggedInAndStirsOnlyUnderAMovingFinger) {
   DragToPot("Ladle");
   StepSeconds(2);
   const Vec3 rest = Find("Ladle")->position();
-  Tap(On("Pot"));
-  const Vec2 middle = On("Pot");
+  Tap(MiddleOf("Pot"));
+  const Vec2 middle = MiddleOf("Pot");
   Press(middle);
   StepSeconds(2);
   EXPECT_EQ(Find("Ladle")->position(), rest);
@@ -193,7 +190,7 @@ TEST_F(KitchenGamesTest, TheLadleGlowsWithEachHintToAnIdleChildAlsoWhenItIsInThe
            StepUntil([&] { return glow->color.a > 0.5F; }, seconds);
   };
   for (const char* hint : {"beside the pot", "again"}) EXPECT_TRUE(glowsWithin(6)) << hint;
-  Tap(On("Ladle"));
+  Tap(MiddleOf("Ladle"));
   ASSERT_TRUE(StepUntil([&] { return Heard("am-67") == 1; }, 3));
   StepSeconds(2);
   for (const char* hint : {"in the pot", "again"}) EXPECT_TRUE(glowsWithin(7)) << hint;
@@ -205,7 +202,7 @@ TEST_F(KitchenGamesTest, AtEachStationOfTheSoupAllThereIsToTouchIsInReach) {
       {"AtTap", {"Sink/Tap"}},
       {"", {"Sink/Bucket", "Stove", "Larder/Potato", "Larder/Tomato", "Larder/Carrot", "Board", "Hamper/Basket"}},
       {"AtPot", {"Salt", "Pepper", "Ladle", "Pot"}}};
-  for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
+  for (const Pixels& screen : kEveryShape) {
     StartAt("mini_game2", [&] { Screen::Resize(screen); });
     const Handle<Camera> camera = Camera::Main();
     const Vec3 overview = camera->object().position();
@@ -220,7 +217,7 @@ TEST_F(KitchenGamesTest, AtEachStationOfTheSoupAllThereIsToTouchIsInReach) {
 }
 
 TEST_F(KitchenGamesTest, TheOvenClockHangsInViewAndClearOfThePauseButtonAtTheBoardAndThePie) {
-  for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
+  for (const Pixels& screen : kEveryShape) {
     StartAt("mini_game4_3", [&] { Screen::Resize(screen); });
     for (const char* station : {"AtBoard", "AtPie"}) {
       SCOPED_TRACE(testing::Message() << screen.x << " " << station);
@@ -240,15 +237,15 @@ objects:
   Leaf: {at: [4, 3, -1], Collider: {box: 1}, MoveToBowl: {stage: stage_7}, Animator: {enabled: false}}
   Start: {Animator: {default: go, states: {go: {enter: Bone.Activated(false)}}}})");
   BeginSoupAt(stage_6, "Spares");
-  Tap(On("Leaf"));
+  Tap(MiddleOf("Leaf"));
   DragToPot("Bone");
   StepSeconds(4);
-  Tap(On("Bone"));
+  Tap(MiddleOf("Bone"));
   StepSeconds(3);
   EXPECT_EQ(Stage(), stage_6);
-  Tap(On("Bone"));
+  Tap(MiddleOf("Bone"));
   ASSERT_TRUE(StepUntil([] { return Stage() == stage_7; }, 3));
-  Tap(On("Leaf"));
+  Tap(MiddleOf("Leaf"));
   EXPECT_EQ(Stage(), stage_8);
 }
 
@@ -256,7 +253,7 @@ TEST_F(KitchenGamesTest, AnActivatedPlainSpoonTiltsWhileHeldAndGoesBackWhenLetGo
   ASSERT_TRUE(EngineTest::Stage(
       "objects: {Spoon: {Collider: {box: 1}, SpoonStirring1: {Spoon: Spoon/Head}, objects: {Head: {}}}}"));
   const Vec3 home = Find("Spoon")->position();
-  const Vec2 start = On("Spoon"), aside = start + Vec2(100, 0);
+  const Vec2 start = MiddleOf("Spoon"), aside = start + Vec2(100, 0);
   Find<SpoonStirring1>("Spoon")->Activate(true);
   Press(start);
   DragTo(aside);
@@ -286,9 +283,9 @@ objects:
   Begin("Bowl", true);
   MiniGame2Controller::instance()->CancelCalls();
   Find("Spoon")->SetLocalPosition(Vec3(-0.4F, -2.7F, -2));
-  Press(On("Spoon"));
+  Press(MiddleOf("Spoon"));
   EXPECT_FALSE(Find("Froth")->active());
-  DragTo(On("Spoon") + Vec2(180, 0), 30);
+  DragTo(MiddleOf("Spoon") + Vec2(180, 0), 30);
   EXPECT_TRUE(Find("Froth")->active());
   EXPECT_EQ(Heard("am-38"), 1);
 }

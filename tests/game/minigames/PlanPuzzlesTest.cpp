@@ -55,7 +55,7 @@ TEST_F(PlanPuzzlesTest, AGameLeftBeforeItIsWonOpensNothingAndAWonGameLowersNothi
 }
 
 TEST_F(PlanPuzzlesTest, EveryPieceIsEasyToTouchAndInReachOnEveryScreen) {
-  for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
+  for (const Pixels& screen : kEveryShape) {
     SCOPED_TRACE(screen.x);
     StartAt("mini_game19", [&] { Screen::Resize(screen); });
     for (const char* panel : kPanels) {

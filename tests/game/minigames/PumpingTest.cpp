@@ -44,7 +44,7 @@ class KrakenGameTest : public GameTest {
 };
 
 TEST_F(KrakenGameTest, TheBellowsAreEasyToTouchOnEveryScreen) {
-  for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
+  for (const Pixels& screen : kEveryShape) {
     SCOPED_TRACE(screen.x);
     StartAt("mini_game25", [&] { Screen::Resize(screen); });
     WaitForClearScreen();

@@ -51,7 +51,7 @@ TEST_F(RopeRaceTest, OneDragJoinsSeveralRingsAndLettingGoFallsBackToTheLast) {
 
 TEST_F(RopeRaceTest, EveryRingAndMaryAreEasyToTouchAndInReachOnEveryScreen) {
   constexpr float kBeckoning = 1.14F;  // The largest that a ring grows as it calls.
-  for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
+  for (const Pixels& screen : kEveryShape) {
     SCOPED_TRACE(screen.x);
     StartAt("mini_game3_update", [&] { Screen::Resize(screen); });
     ASSERT_TRUE(StepUntil([] { return Shows(0); }, 20));

@@ -167,7 +167,7 @@ TEST_F(SeaBattleTest, AFullBarSailsOnToTheLake) {
 }
 
 TEST_F(SeaBattleTest, ThePumpIsEasyToTouchOnEveryScreen) {
-  for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
+  for (const Pixels& screen : kEveryShape) {
     SCOPED_TRACE(screen.x);
     StartAt("mini_game13", [&] { Screen::Resize(screen); });
     Find("Lanes")->SetActive(false);

@@ -1,6 +1,5 @@
 #include "engine/core/Time.h"
 #include "engine/device/Store.h"
-#include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
 #include "engine/scene/World.h"
 #include "framework/audio/AudioController.h"
@@ -29,12 +28,9 @@ class StormGameTest : public GameTest {
   static Handle<MiniGame15Controller> Game() { return MiniGame15Controller::instance(); }
   static Handle<Object> Part(const std::string& name) { return World::Find(name, Inactive::Include); }
   static float Bar() { return Find<Slider>("Reload")->share(); }
-  static Vec2 OnScreen(Handle<Object> thing) {
-    return Camera::Main()->WorldToScreen(thing->Get<Collider>()->Bounds().centre());
-  }
   void Carry(Handle<Object> to) {
-    Press(OnScreen(Find("Icon")));
-    DragTo(OnScreen(to), 20);
+    Press(MiddleOf("Icon"));
+    DragTo(MiddleOf(to), 20);
     Release();
   }
   void SayOut() {
@@ -88,15 +84,15 @@ TEST_F(StormGameTest, AHardDropMendsOnlyWhatIsBrokenAndHealthStaysWithinTheBar) 
 
 TEST_F(StormGameTest, AnEasyTapSendsTheBosunOnlyWhenSomethingIsBrokenAndOnlyOnce) {
   BeginCalm(1);
-  Tap(OnScreen(Find("Icon")));
+  Tap(MiddleOf("Icon"));
   StepSeconds(0.5);
   EXPECT_EQ(Bar(), 1) << "with nothing to mend he stays ready";
 
   Ship()->StartFireBurns(0);
   Ship()->StartFireBurns(3);
-  Tap(OnScreen(Find("Icon")));
+  Tap(MiddleOf("Icon"));
   Step();
-  Tap(OnScreen(Find("Icon")));
+  Tap(MiddleOf("Icon"));
   StepSeconds(1);
   EXPECT_EQ(Ship()->PoolRepairObjects().size(), 1);
   EXPECT_EQ(Ship()->PoolCrashObjects().size(), 1);
@@ -117,7 +113,7 @@ TEST_F(StormGameTest, SinkingInTheLastSecondsEndsTheGameOnce) {
 TEST_F(StormGameTest, TheBadgeAndEveryDamageAreEasyToTouchOnEveryScreen) {
   const std::vector<std::string> damages{"TornMizzen", "TornMain", "TornFore", "TornJib", "Hole0", "Hole1", "Hole2",
                                          "Fire0",      "Fire1",    "Fire2",    "Fire3",   "Fire4", "Fire5", "Fire6"};
-  for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
+  for (const Pixels& screen : kEveryShape) {
     SCOPED_TRACE(screen.x);
     StartAt("mini_game15", [&] { Screen::Resize(screen); });
     for (const std::string& name : damages) Part(name)->SetActive(true);

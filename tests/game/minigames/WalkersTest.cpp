@@ -24,7 +24,7 @@ class WalkersTest : public GameTest {
 };
 
 TEST_F(WalkersTest, EveryDancerIsEasyToTouchOnEveryScreen) {
-  for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
+  for (const Pixels& screen : kEveryShape) {
     SCOPED_TRACE(screen.x);
     StartAt("mini_game26", [&] { Screen::Resize(screen); });
     WaitForClearScreen();

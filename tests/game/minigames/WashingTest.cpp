@@ -2,7 +2,6 @@
 #include "engine/effects/PixelTexture.h"
 #include "engine/effects/Polyline.h"
 #include "engine/graphics/SpriteRenderer.h"
-#include "engine/physics/Collider.h"
 #include "framework/audio/AudioController.h"
 #include "framework/scenes/SceneLoader.h"
 #include "tests/support/GameTest.h"
@@ -11,11 +10,7 @@ namespace {
 
 class WashingTest : public GameTest {
  protected:
-  static Vec2 On(const std::string& name) { return Camera::Main()->WorldToScreen(Vec2(Find(name)->position())); }
-  static Vec2 Dot(int index) { return On("point_" + std::to_string(index)); }
-  static Vec2 MiddleOf(const std::string& name) {
-    return Camera::Main()->WorldToScreen(Find<Collider>(name)->Bounds().centre());
-  }
+  static Vec2 Dot(int index) { return PlaceOf("point_" + std::to_string(index)); }
   static bool RubbedInTheMiddle(const std::string& name) {
     const auto pixels = PixelTexture::Of(*Find<SpriteRenderer>(name));
     return pixels->Get(pixels->size() / 2).a == 0;
@@ -40,7 +35,7 @@ TEST_F(WashingTest, OnlyTheSpongeWashesAndItIsHeardOnlyOnTheFish) {
   Tap(MiddleOf("Mud"));
   EXPECT_FALSE(RubbedInTheMiddle("Mud"));
 
-  const Vec2 rest = On("Sponge");
+  const Vec2 rest = PlaceOf("Sponge");
   Press(rest);
   DragTo(MiddleOf("Mud"));
   EXPECT_TRUE(RubbedInTheMiddle("Mud"));

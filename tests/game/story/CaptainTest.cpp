@@ -10,7 +10,7 @@ namespace {
 class CaptainTest : public GameTest {
  protected:
   void TapAndWait(const std::string& name) {
-    Tap(Camera::Main()->WorldToScreen(Vec2(Find(name)->position())));
+    Tap(PlaceOf(name));
     StepSeconds(1.7);
   }
 
@@ -76,7 +76,7 @@ TEST_F(CaptainTest, OnANarrowerScreenTheTableShrinksIntoItsCornerAndItsRowsStayO
 
 TEST_F(CaptainTest, BothTablesHaveOneBigButtonOnEveryScreen) {
   std::vector<float> shares;
-  for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
+  for (const Pixels& screen : kEveryShape) {
     for (const char* scene : {"Scene25", "Scene26"}) {
       options.screenSize = screen;
       StartAt(scene);

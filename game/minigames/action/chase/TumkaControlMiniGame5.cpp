@@ -1,6 +1,5 @@
 #include "game/minigames/action/chase/TumkaControlMiniGame5.h"
 
-#include "engine/device/Store.h"
 #include "game/story/steps/Steps.h"
 #include "game/toolkit/scenekit/Constants.h"
 
@@ -12,7 +11,7 @@ void TumkaControlMiniGame5::Describe(Schema<TumkaControlMiniGame5>& schema) {
 
 void TumkaControlMiniGame5::OnStart() {
   Sprinter::OnStart();
-  isEasy = Store::GetInt(Constants::LVL_MODE) == 1;
+  isEasy = EasyMode();
   Gestures::Listen(GestureKind::Start, this, &TumkaControlMiniGame5::Tap);
   Gestures::Listen(GestureKind::SwipeEnd, this, &TumkaControlMiniGame5::Swipe);
 }

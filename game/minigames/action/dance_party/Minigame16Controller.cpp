@@ -44,7 +44,7 @@ Routine Minigame16Controller::Party() {
   co_await Say(Voice("tb-94").Polish("tb-94_game").key());
   co_await Seconds(1);
   co_await Tutorial();
-  PlayingSound crowd = AudioController::PlaySound("crowd_sound", StreamGroup::FX, 1, true);
+  PlayingSound crowd = Sound("crowd_sound").Loop();
   tumka->object().Get<DancerController>()->Dance();
   danceAllowed = true;
   co_await Seconds(kPartySeconds);

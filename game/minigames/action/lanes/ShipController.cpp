@@ -2,7 +2,6 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/device/Store.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Motions.h"
@@ -38,7 +37,7 @@ void ShipController::Describe(Schema<ShipController>& schema) {
 Handle<ShipController> ShipController::Instance() { return World::Find<ShipController>(Inactive::Include); }
 
 void ShipController::OnCreate() {
-  isEasy = Store::GetInt(Constants::LVL_MODE) == 1;
+  isEasy = EasyMode();
   flag->Play("flag2");
   randomSound = {Sound("tb-79").Polish("tb-147"), Sound("tb-80").Polish("tb-148"), Sound("tb-81").Polish("tb-149")};
 }

@@ -249,7 +249,7 @@ Routine MiniGame20Controller::End() {
   Sound("vaporFromBarrel").Play();
   const Line last = Sound("sr3-3").Polish("s3-3");
   co_await Seconds(static_cast<float>(last.Play()));
-  const Line done = Sound("tb-109").Polish("tb-177");
+  const Line done = Sound("tb-109").Polish("tb-177_game");
   co_await Seconds(static_cast<float>(done.Play()) + 0.5F);
   SwitchTo(Scenes::MapScene);
 }

@@ -29,7 +29,7 @@ void MiniGame3Behaviour_Update::Describe(Schema<MiniGame3Behaviour_Update>& sche
 }
 
 void MiniGame3Behaviour_Update::OnStart() {
-  isEasy = Store::GetInt(Constants::LVL_MODE) == 1;
+  isEasy = EasyMode();
   ChangeLayerRopes(1);
   initDictionary(0.3F, 0.5F);
   GenerateRopes("rope_main: ");

@@ -3,7 +3,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/device/Store.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Motions.h"
@@ -65,7 +64,7 @@ Routine GameController::InitIndicator() {
   co_await Seconds(0.7F);
   tolboAnim->SetBool("TalkBool", true);
   co_await Say(Sound("tb-76").Polish("tb-144"));
-  const bool easy = Store::GetInt(Constants::LVL_MODE) == 1;
+  const bool easy = EasyMode();
   Log::Info("{}", easy ? 1 : 2);
   co_await Say(easy ? Sound("tb-77").Polish("tb-145") : Sound("tb-78").Polish("tb-146"));
   tolboAnim->SetBool("TalkBool", false);

@@ -1,7 +1,6 @@
 #include "game/minigames/action/storm/MiniGame15Controller.h"
 
 #include "engine/core/Time.h"
-#include "engine/device/Store.h"
 #include "engine/scene/World.h"
 #include "framework/audio/AudioControllerBase.h"
 #include "game/story/steps/Steps.h"
@@ -28,7 +27,7 @@ void MiniGame15Controller::Describe(Schema<MiniGame15Controller>& schema) {
 
 Handle<MiniGame15Controller> MiniGame15Controller::instance() { return World::Find<MiniGame15Controller>(); }
 
-void MiniGame15Controller::OnCreate() { isEASY = Store::GetInt(Constants::LVL_MODE) == 1; }
+void MiniGame15Controller::OnCreate() { isEASY = EasyMode(); }
 
 void MiniGame15Controller::OnStart() {
   isEND = false;

@@ -1,7 +1,6 @@
 #include "game/minigames/painting/coral/LineRendererController.h"
 
 #include "engine/core/Log.h"
-#include "engine/device/Store.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "game/minigames/painting/coral/MiniGame11.h"
 #include "game/story/steps/Steps.h"
@@ -22,7 +21,7 @@ void LineRendererController::Describe(Schema<LineRendererController>& schema) {
 
 void LineRendererController::OnStart() {
   for (const auto& rope : ropes) rope->order = 1;
-  isEasy = Store::GetInt(Constants::LVL_MODE) == 1;
+  isEasy = EasyMode();
   Run(StartGame());
 }
 

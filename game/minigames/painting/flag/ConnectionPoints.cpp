@@ -2,7 +2,6 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
-#include "engine/device/Store.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/tween/Motions.h"
@@ -39,7 +38,7 @@ void ConnectionPoints::Describe(Schema<ConnectionPoints>& schema) {
 void ConnectionPoints::OnStart() {
   for (const auto& rope : ropes) rope->order = kRopeOrder;
   ropeIndex = 0;
-  isEasy = Store::GetInt(Constants::LVL_MODE) == 1;
+  isEasy = EasyMode();
   active = true;
   Run(Prompt(), "Prompt");
 }

@@ -59,9 +59,7 @@ void MiniGame12::Reveal(Handle<Object> part, Callback<> then) {
 }
 
 Routine MiniGame12::Closing() {
-  const Line closing = Sound("tb-75").Polish("tb-143_game");
-  closing.Play();
-  co_await Seconds(closing.Length() + 1);
+  co_await SayWhole(Sound("tb-75").Polish("tb-143_game"), 1);
   SwitchTo(Scenes::Scene45);
 }
 

@@ -1,4 +1,3 @@
-#include "engine/device/Store.h"
 #include "game/ProjectScripts/Map/UpdateProgress.h"
 #include "game/minigames/painting/puzzles/PuzzleController.h"
 #include "game/story/steps/Steps.h"
@@ -22,7 +21,7 @@ class MiniGame19 : public Component {
   void OnCreate() override { flag->Play("flag2"); }
 
   void OnStart() override {
-    easyMode = Store::GetInt(Constants::LVL_MODE) == 1;
+    easyMode = EasyMode();
     PuzzleController::onFinish().Add({this, &MiniGame19::PartPuzzleComplete});
     tolboAnim = tolbo->GetBeneath<Animator>();
     MyUtilClass::SetSortingLayerToBody(tolbo, SortingLayer::DownRacon);

@@ -1,0 +1,117 @@
+#include "engine/graphics/Camera.h"
+#include "game/story/steps/Steps.h"
+#include "game/toolkit/scenekit/MyUtilClass.h"
+
+/// The sea shakes and the real kraken rises, looking for her baby. Tumka tells her where it is, and Mary jumps into
+/// the sea and swims off, while the whale and the kraken speak again.
+class Scene106Controller : public Component {
+ public:
+  static void Describe(Schema<Scene106Controller>& schema) {
+    schema.Field("mainCamera", &Scene106Controller::mainCamera)
+        .Field("cameraPoints", &Scene106Controller::cameraPoints)
+        .Field("whale", &Scene106Controller::whale)
+        .Field("realKraken", &Scene106Controller::realKraken)
+        .Field("realKrakenAnimator", &Scene106Controller::realKrakenAnimator)
+        .Field("realKrakenPath", &Scene106Controller::realKrakenPath)
+        .Field("mary", &Scene106Controller::mary)
+        .Field("maryInSea", &Scene106Controller::maryInSea)
+        .Field("marySwimTime", &Scene106Controller::marySwimTime)
+        .Field("maryPath", &Scene106Controller::maryPath)
+        .Field("pirates", &Scene106Controller::pirates)
+        .Field("easeMaryJump", &Scene106Controller::easeMaryJump)
+        .Field("jellyRoger", &Scene106Controller::jellyRoger);
+  }
+
+ private:
+  /// The waypoint at which she is in the water, counting the place that she jumps from.
+  static constexpr int kSplashdown = 2;
+
+  void OnStart() override {
+    jellyRoger->Play("flag2");
+    maryAnimator = mary->Get<Animator>();
+    mainCameraT = mainCamera;
+    Run(Cutscene());
+    MyUtilClass::SetSortingLayerToBody(realKrakenAnimator, SortingLayer::DownRacon);
+  }
+
+  Routine Cutscene() {
+    whale->SetTrigger("speak");
+    co_await Say(Sound("md-23").Polish("md-21"));
+    whale->SetTrigger("idle");
+    ShakePosition(mainCameraT, 2, {.strength = 1, .vibrato = 30, .randomness = 75}).Eased(Ease::Linear);
+    co_await Seconds(2);
+
+    Rotate(mary, {0, 180, 0}, 0);
+    TurnPirates({0, 0, 0});
+    Move(mainCameraT, cameraPoints.at(0), 4);
+    Move(realKraken, realKrakenPath.at(0), 6);
+    co_await KrakenSays(Sound("kr-1"));
+    co_await Seconds(1);
+
+    const float answer = Sound("tb-177").Polish("tb-58").Play().TimeLeft();
+    Zoom(mainCamera, 5, answer).Eased(Ease::InOutSine);
+    Move(mainCameraT, cameraPoints.at(1), answer).Eased(Ease::InOutSine);
+    co_await Seconds(answer);
+
+    TurnPirates({0, 180, 0});
+    co_await Speak(maryAnimator, Sound("am-153").Polish("am-36"), 1);
+
+    Rotate(mary, {0, 0, 0}, 0);
+    const std::vector<Place> path(maryPath.begin(), maryPath.end());
+    Zoom(mainCamera, 8.5F, 4);
+    Move(mainCameraT, cameraPoints.at(2), 4);
+    swim = {};
+    FollowPath(mary, path, marySwimTime, {.shape = PathShape::Smooth, .resolution = 5})
+        .Eased(easeMaryJump)
+        .OnWaypoint({this, &Scene106Controller::Reached});
+    co_await Seconds(3);
+
+    if (swim.IsPlaying()) swim.Stop();
+    whale->SetTrigger("speak");
+    co_await Say(Sound("md-24").Polish("m-22"));
+
+    whale->SetTrigger("idle");
+    mainCameraT->SetPosition(cameraPoints.at(3)->position());
+    Zoom(mainCamera, 9, 10).Eased(Ease::InOutSine);
+    Move(realKraken, realKrakenPath.at(1), 15);
+    co_await KrakenSays(Sound("kr-2"));
+    co_await Seconds(0.5F);
+    SwitchTo(Scenes::Scene107);
+  }
+
+  /// In the water she starts to swim, and is heard splashing.
+  void Reached(int waypoint) {
+    if (waypoint != kSplashdown) return;
+    swim = Sound("mary_swim").Loop();
+    maryAnimator->SetBool("WalkBool", true);
+    maryInSea->SetActive(true);
+  }
+
+  Routine KrakenSays(Line line) {
+    realKrakenAnimator->SetBool("TalkBool", true);
+    co_await Say(line);
+    realKrakenAnimator->SetBool("TalkBool", false);
+  }
+
+  void TurnPirates(Vec3 angles) {
+    for (const auto& pirate : pirates) Rotate(pirate, angles, 0);
+  }
+
+  Handle<Camera> mainCamera;
+  std::vector<Handle<Object>> cameraPoints;
+  Handle<Animator> whale;
+  Handle<Object> realKraken;
+  Handle<Animator> realKrakenAnimator;
+  std::vector<Handle<Object>> realKrakenPath;
+  Handle<Object> mary, maryInSea;
+  float marySwimTime = 0;
+  std::vector<Handle<Object>> maryPath;
+  std::vector<Handle<Object>> pirates;
+  Ease easeMaryJump = Ease::OutQuad;
+  Handle<Animator> jellyRoger;
+  Handle<Animator> maryAnimator;
+  Handle<Object> mainCameraT;
+  PlayingSound swim;
+};
+
+REGISTER_COMPONENT(Scene106Controller);
