@@ -20,29 +20,25 @@ Words SceneNames() {
   return names;
 }
 
-/// The point of the map at which the first half ends.
-constexpr int kEndOfFirstHalf = 12;
-
-/// The games whose map points open after the first half.
-Words SecondHalfGames(const Data& data, Words games = {}) {
-  if (!data.isMap()) return games;
-  if (const Data options = data["MiniGamesCrossOptions"];
-      options && options["m_CompleteToOpen"].integer() > kEndOfFirstHalf) {
-    games.push_back(options["m_MiniGameScene"].text());
-  }
-  for (const Data::Entry& entry : data.entries()) games = SecondHalfGames(entry.value, std::move(games));
-  return games;
+/// The scenes that the map's points lead to, by the field of the point that names them: its game or its story.
+Words MapPointScenes(const Data& data, const char* field, Words scenes = {}) {
+  if (!data.isMap()) return scenes;
+  if (const Data options = data["MiniGamesCrossOptions"]) scenes.push_back(options[field].text());
+  for (const Data::Entry& entry : data.entries()) scenes = MapPointScenes(entry.value, field, std::move(scenes));
+  return scenes;
 }
 
-/// Those that the first half leads to.
-Words FirstHalfGames() {
+Words MapPointScenes(const char* field) {
   const std::string map = TUMKA_SOURCE_DIR "/content/scenes/MapScene.yaml";
-  const Words later = SecondHalfGames(Data::Parse(LocalFiles().Read(map).value_or(""), map));
-  Words games;
-  for (const std::string& scene : SceneNames()) {
-    if (scene.starts_with("mini_game") && std::ranges::count(later, scene) == 0) games.push_back(scene);
+  return MapPointScenes(Data::Parse(LocalFiles().Read(map).value_or(""), map), field);
+}
+
+// So that a stored progress at any point leads on.
+TEST(MapPointsTest, EachLeadsToAGameAndAStoryThatExist) {
+  const Words scenes = SceneNames();
+  for (const char* field : {"m_MiniGameScene", "m_CatScene"}) {
+    for (const std::string& scene : MapPointScenes(field)) EXPECT_THAT(scenes, testing::Contains(scene)) << field;
   }
-  return games;
 }
 
 Words Joined(Words words, const Words& more) {
@@ -60,13 +56,12 @@ void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
 class PlayThroughTest : public testing::TestWithParam<Way> {};
 
 TEST_P(PlayThroughTest, TheChildPlaysEveryGameFromAnEmptyStore) {
-  // As far as the story is built: through the flag game into the episode that follows it.
-  const Session session(Joined({"--player", "child", "--until-stored", "scenes_games_complete=13", "--seconds", "3600"},
-                               GetParam().options));
+  // Through every point of the map to the end of the book.
+  const Session session(Joined({"--player", "child", "--until", "Scene114", "--seconds", "7200"}, GetParam().options));
 
   ASSERT_EQ(session.outcome, Outcome::Done) << session.errors;
   const std::vector<nlohmann::json> visited = session.Values("scene", "name");
-  for (const std::string& scene : FirstHalfGames()) EXPECT_THAT(visited, testing::Contains(scene));
+  for (const std::string& scene : MapPointScenes("m_MiniGameScene")) EXPECT_THAT(visited, testing::Contains(scene));
   EXPECT_THAT(session.Values("log", "level"), testing::Not(testing::Contains("error"))) << session.errors;
 }
 

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "engine/device/Store.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/World.h"
 #include "game/toolkit/scenekit/Constants.h"
 #include "tools/playtest/Child.h"
@@ -17,7 +18,8 @@ float Worth(float laneY, float shipX) {
   for (const Handle<Object>& thing : World::Find("Things")->Children()) {
     const float ahead = thing->position().x - shipX;
     if (!thing->active() || std::abs(thing->position().y - laneY) > 0.9F || ahead < -1.8F || ahead > 6) continue;
-    worth += thing->tag() == "trash" ? -10.F : 1.F;
+    if (thing->tag() == "trash") worth -= 10;
+    if (thing->tag() == "gold") worth += 1;
   }
   return worth;
 }
@@ -27,11 +29,38 @@ Routine Pump(Hand& hand, Handle<Object> pump) {
   co_await Seconds(hand.Chance(0.25F, 0.45F));
 }
 
-/// Below deck it works the pump; at sea it keeps to the lane nearby with the most gold and no junk coming.
+/// A treasure in the water that may still be picked up.
+Handle<Object> TreasureAfloat() {
+  for (const Handle<Object>& thing : World::FindTagged("treasure")) {
+    const auto collider = thing->Get<Collider>();
+    if (thing->active() && collider && collider->enabled() && OnScreen(ScreenPoint(collider->Bounds().centre()))) {
+      return thing;
+    }
+  }
+  return {};
+}
+
+bool ShipNear(Handle<Object> ship) {
+  return std::ranges::any_of(World::FindTagged("ship"), [&](const Handle<Object>& other) {
+    return other->active() && std::abs(other->position().x - ship->position().x) < 3.5F;
+  });
+}
+
+/// Below deck it works the pump; at sea it picks up treasures, shouts boo at ships nearby, and keeps to the lane
+/// nearby with the most gold and no junk coming.
 Routine SailForGold(Hand& hand) {
   if (const Handle<Object> pump = World::Find("Pump")) co_return co_await Pump(hand, pump);
   const Handle<Object> ship = World::Find("Ship");
   if (!ship || !World::Find("Generator")) co_return;
+  if (const Handle<Object> treasure = TreasureAfloat()) {
+    co_await hand.Tap(ScreenPoint(treasure->Get<Collider>()->Bounds().centre()));
+    co_return co_await Seconds(hand.Chance(0.3F, 0.6F));
+  }
+  const Handle<Object> boo = World::Find("BooButton");
+  if (boo && ShipNear(ship)) {
+    co_await hand.Tap(ScreenPoint(boo));
+    co_return co_await Seconds(hand.Chance(0.4F, 0.8F));
+  }
 
   int here = 0;
   for (int lane = 0; lane < 3; ++lane) {
@@ -55,7 +84,7 @@ Routine SailForGold(Hand& hand) {
   co_await Seconds(1.6F);
 }
 
-EAGER_CHILD_STRATEGY(SailForGold, "mini_game13");
+EAGER_CHILD_STRATEGY(SailForGold, "mini_game13", "mini_game22");
 
 }  // namespace
 }  // namespace playtest

@@ -29,6 +29,7 @@ void ShipController::Describe(Schema<ShipController>& schema) {
       .Field("dust", &Self::dust)
       .Field("goldInShip", &Self::goldInShip)
       .Field("goldHeights", &Self::goldHeights)
+      .Field("treasures", &Self::treasures)
       .Field("tolbo", &Self::tolbo)
       .Field("delta", &Self::delta)
       .Operation("ScaleNewShip", &Self::ScaleNewShip);
@@ -75,7 +76,8 @@ void ShipController::Swipe(const Gesture& gesture) {
 }
 
 void ShipController::Tap(const Gesture& gesture) {
-  if (!isEasy) return;
+  // A treasure or a button answers the touch itself.
+  if (!isEasy || gesture.IsOnTag("treasure") || gesture.IsOnTag("button")) return;
   const Vec2 touch = Camera::Main()->ScreenToWorld(gesture.screenPoint);
   const int before = nowPositionShip;
   // The ship is read again in between, so that a touch far below it never moves it up and back.
@@ -111,7 +113,7 @@ void ShipController::SetLayer() const {
 
 void ShipController::OnOverlap(Collider& other) {
   const Handle<Object> thing(other.object());
-  if (thing->tag() == "gold") TakeGold(thing);
+  if (thing->tag() == "gold") treasures ? thing->SetActive(false) : TakeGold(thing);
   if (thing->tag() == "trash") {
     Fail();
     thing->SetActive(false);
@@ -126,6 +128,11 @@ void ShipController::TakeGold(Handle<Object> gold) {
                                                                             RandomPhraseAfterGold();
                                                                           }});
   Scale(gold, gold->scale() / 2.F, 0.3F);
+  UpGold();
+}
+
+void ShipController::TakeTreasure() {
+  ++countGold;
   UpGold();
 }
 

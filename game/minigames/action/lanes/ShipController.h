@@ -10,13 +10,16 @@
 namespace Lanes {
 
 /// Tumka's ship in the lanes. It changes lane at a swipe, or in the easy game at a touch above or below it; it takes
-/// the gold that it meets, and the third piece of junk to hit it asks the game for a pause.
+/// the gold that it meets, and the third piece of junk to hit it asks the game for a pause. Where treasures are what
+/// count, the gold that it meets only sinks, and the heap grows with the treasures that the child picks up.
 class ShipController : public Component, public OverlapListener {
  public:
   static void Describe(Schema<ShipController>& schema);
   static Handle<ShipController> Instance();
 
   void SetFullHelth();
+  /// One treasure picked up.
+  void TakeTreasure();
   /// To the scale of the lane that it is in.
   void ScaleNewShip();
 
@@ -55,6 +58,7 @@ class ShipController : public Component, public OverlapListener {
   Handle<ParticleEmitter> dust;
   Handle<Object> goldInShip;
   std::vector<float> goldHeights;  ///< Of the heap, after the first, third and fifth gold.
+  bool treasures = false;
   Handle<Animator> tolbo;
   float delta = 0.75F;
 

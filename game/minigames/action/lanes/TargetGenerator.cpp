@@ -13,6 +13,8 @@ void TargetGenerator::Describe(Schema<TargetGenerator>& schema) {
       .Field("target", &TargetGenerator::target)
       .Field("_obstaclesHolder", &TargetGenerator::_obstaclesHolder)
       .Field("wait", &TargetGenerator::wait)
+      .Field("targetShip", &TargetGenerator::targetShip)
+      .Field("shipWait", &TargetGenerator::shipWait)
       .Operation("StartGeneration", &TargetGenerator::StartGeneration);
 }
 
@@ -25,19 +27,34 @@ void TargetGenerator::OnStart() {
   StartGeneration();
 }
 
+void TargetGenerator::StartGeneration() {
+  Run(Spawn());
+  if (!targetShip.empty()) Run(SpawnShips());
+}
+
 // After a pause at most one more comes: the one that was being waited for.
 Routine TargetGenerator::Spawn() {
   while (!controller->IsPause()) {
     co_await Seconds(Random::Range(wait.x, wait.y));
-    SpawnOne();
+    SpawnOne(target);
     DestroyFinished();
   }
 }
 
-void TargetGenerator::SpawnOne() {
+// The first a little after the lanes open, so that the sea is not crowded at once.
+Routine TargetGenerator::SpawnShips() {
+  co_await Seconds(3);
+  while (!controller->IsPause()) {
+    co_await Seconds(Random::Range(shipWait.x, shipWait.y));
+    if (controller->IsPause()) co_return;
+    SpawnOne(targetShip);
+  }
+}
+
+void TargetGenerator::SpawnOne(const std::vector<Handle<Object>>& patterns) {
   const int index = Random::Int(0, static_cast<int>(kLanes.size()));
   const Lane& lane = kLanes.at(index);
-  const Handle<Object> thing = Random::Pick(target)->Clone(_obstaclesHolder);
+  const Handle<Object> thing = Random::Pick(patterns)->Clone(_obstaclesHolder);
   thing->SetPosition(Vec3(kStartX, positionGenrate.at(index)->position().y, 0));
   thing->SetLocalAngles(Vec3(0));
   _obstacles.push_back(thing);

@@ -5,19 +5,21 @@
 
 namespace Lanes {
 
-/// Sends gold and junk from the right, one at a time into a lane at random, while the game is not paused.
+/// Sends gold and junk from the right, one at a time into a lane at random, while the game is not paused; and, where
+/// it has ship patterns, other ships now and then.
 class TargetGenerator : public Component {
  public:
   static void Describe(Schema<TargetGenerator>& schema);
 
   /// Once a pause has ended the last run, which does not start again by itself.
-  void StartGeneration() { Run(Spawn()); }
+  void StartGeneration();
   static void ChangeSortingLayerParticals(Handle<Object> target, SortingLayer layer);
 
  private:
   void OnStart() override;
   Routine Spawn();
-  void SpawnOne();
+  Routine SpawnShips();
+  void SpawnOne(const std::vector<Handle<Object>>& patterns);
   /// Those that have crossed the whole way.
   void DestroyFinished() const;
 
@@ -26,6 +28,8 @@ class TargetGenerator : public Component {
   std::vector<Handle<Object>> target;           ///< Hidden patterns, copied at each spawn.
   Handle<Object> _obstaclesHolder;
   Vec2 wait{1.2F, 1.6F};                   ///< Seconds between two, at least and at most.
+  std::vector<Handle<Object>> targetShip;  ///< Ship patterns; none where no ships sail.
+  Vec2 shipWait{4, 7};                     ///< Seconds between two ships.
   std::vector<Handle<Object>> _obstacles;  ///< Every one sent, also those gone since.
 };
 

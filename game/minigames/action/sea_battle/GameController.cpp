@@ -43,6 +43,9 @@ void GameController::Describe(Schema<GameController>& schema) {
       .Field("bagsPositions", &Self::bagsPositions)
       .Field("cornerPosition", &Self::cornerPosition)
       .Field("tolbo", &Self::tolbo)
+      .Field("seaHud", &Self::seaHud)
+      .Field("next", &Self::next)
+      .Field("hidesBanner", &Self::hidesBanner)
       .Operation("ThrowBag", &Self::ThrowBag)
       .Operation("InitContainers", &Self::InitContainers);
 }
@@ -62,12 +65,7 @@ void GameController::OnStart() {
 
 Routine GameController::InitIndicator() {
   co_await Seconds(0.7F);
-  tolboAnim->SetBool("TalkBool", true);
-  co_await Say(Sound("tb-76").Polish("tb-144"));
-  const bool easy = EasyMode();
-  Log::Info("{}", easy ? 1 : 2);
-  co_await Say(easy ? Sound("tb-77").Polish("tb-145") : Sound("tb-78").Polish("tb-146"));
-  tolboAnim->SetBool("TalkBool", false);
+  co_await Introduce();
   targetGenerator->SetActive(true);
   co_await Seconds(0.7F);
   progressTween =
@@ -75,10 +73,24 @@ Routine GameController::InitIndicator() {
           .For(_workProgress);
 }
 
+Routine GameController::Introduce() {
+  tolboAnim->SetBool("TalkBool", true);
+  co_await Say(Sound("tb-76").Polish("tb-144"));
+  const bool easy = EasyMode();
+  Log::Info("{}", easy ? 1 : 2);
+  co_await Say(easy ? Sound("tb-77").Polish("tb-145") : Sound("tb-78").Polish("tb-146"));
+  tolboAnim->SetBool("TalkBool", false);
+}
+
 void GameController::OnUpdate() {
   if (gameIsOver || progress->fill() <= 0.99F) return;
   gameIsOver = true;
-  SwitchTo(Scenes::Scene53);
+  SwitchTo(next);
+}
+
+void GameController::ShowSeaHud(bool shown) const {
+  BarContainer()->SetActive(shown);
+  for (const Handle<Object>& part : seaHud) part->SetActive(shown);
 }
 
 void GameController::SetActiveAllObstacles(bool active) {
@@ -101,7 +113,7 @@ void GameController::FadeScreen(float alpha, Callback<> then) {
 void GameController::Pause() {
   progressTween.Pause();
   isPause = true;
-  BarContainer()->SetActive(false);
+  ShowSeaHud(false);
   After(1.6F, {this,
                [this] {
                  for (; !_pausedTweens.empty(); _pausedTweens.pop_back()) {
@@ -118,7 +130,7 @@ void GameController::GoBelow() {
   SetActiveAllObstacles(false);
   _miniGame->SetActive(false);
   secondPhase = Run(SoundSecondPhase());
-  AdsManager::HideSmallBanner();
+  if (hidesBanner) AdsManager::HideSmallBanner();
   _inShip->SetActive(true);
   stopWater = false;
   _water->SetY(kFull);
@@ -221,13 +233,13 @@ void GameController::BackToTheLanes() {
     _bags.at(bag)->SetPosition(startPositionBag);
   }
   _inShip->SetActive(false);
-  AdsManager::ShowSmallBanner(BannerPosition::Undefined);
+  if (hidesBanner) AdsManager::ShowSmallBanner(BannerPosition::Undefined);
   _miniGame->SetActive(true);
   // Kept, so that a later return plays them again; those that have finished do nothing.
   for (const Tween& tween : _unPausedTweens) tween.Play();
   hole->SetActive(true);
   isPause = false;
-  BarContainer()->SetActive(true);
+  ShowSeaHud(true);
   targetGenerator->Get<Lanes::TargetGenerator>()->StartGeneration();
   ship->Get<Lanes::ShipController>()->SetFullHelth();
   SetActiveAllObstacles(true);

@@ -4,6 +4,7 @@
 #include "engine/input/Gestures.h"
 #include "engine/ui/Image.h"
 #include "framework/audio/PlayingSound.h"
+#include "framework/scenes/Scenes.h"
 #include "game/minigames/action/lanes/LaneHost.h"
 
 namespace SeaBattle {
@@ -33,7 +34,10 @@ class GameController : public LaneHost {
   bool Pumping() const { return _moveWaterUp; }
   bool HoleOpen() const { return !stopWater; }
 
- private:
+ protected:
+  /// What Tumka says before the lanes open.
+  virtual Routine Introduce();
+
   void OnCreate() override;
   void OnStart() override;
   void OnEnable() override { Gestures::Listen(GestureKind::Start, this, &GameController::OnTouchDown); }
@@ -50,8 +54,12 @@ class GameController : public LaneHost {
   Routine FinishSoundSecondPhase();
   void BackToTheLanes();
   Handle<Object> BarContainer() const { return _workProgress->parent()->parent(); }
+  void ShowSeaHud(bool shown) const;
 
   Handle<Object> _miniGame, _inShip, _obstaclesHolder, _workProgress, targetGenerator, ship;
+  std::vector<Handle<Object>> seaHud;  ///< Shown with the bar, at sea only.
+  Scenes next = Scenes::Scene53;
+  bool hidesBanner = true;  ///< While the game is below deck.
   Handle<Graphic> _fadeScreen;
   float durationOfTheGame = 60;
   Handle<Image> progress;
