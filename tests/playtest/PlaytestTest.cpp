@@ -133,6 +133,17 @@ TEST_F(PlaytestTest, TheChildTakesOverFromAReplayThatLeftTheFingerDown) {
   EXPECT_EQ(session.First("phase", "down")["frame"], 600);
 }
 
+TEST_F(PlaytestTest, WhatAReplayReachesBeforeItsEndIsNoGoal) {
+  const Session monkey = Play({"--scene", "Chase", "--seconds", "120", "--player", "monkey", "--seed", "7"});
+  ASSERT_THAT(monkey.Values("stored", "key"), Contains("hits"));
+
+  const std::string trace = out.Write("trace", monkey.Story());
+  const Session replay =
+      Play({"--scene", "Chase", "--seconds", "130", "--seed", "7", "--replay", trace, "--until-stored", "hits=1"});
+  EXPECT_EQ(replay.First("key", "hits")["value"], 1);
+  EXPECT_EQ(replay.outcome, Outcome::NotReached);
+}
+
 TEST_F(PlaytestTest, SettingsKeepTheirTypesAndTheDataFolderOutlastsTheRun) {
   const Arguments run{"--scene", "Chase", "--seconds", "3", "--data-dir", out.path()};
   Arguments first = run;

@@ -26,13 +26,16 @@ void Observer::Tell(const std::string& text) {
 void Observer::OnScene(const std::string& name) {
   trace_.Write("scene", {{"name", name}});
   if (++scenesBegun_ == 1 && name == kStartUpScene) return;
-  if (std::exchange(firstSceneOpened_, true) && !name.empty() && EqualIgnoringCase(name, options_.until))
-    goalReached_ = true;
+  if (std::exchange(firstSceneOpened_, true) && !name.empty() && EqualIgnoringCase(name, options_.until)) Reach();
 }
 
 void Observer::OnStored(const std::string& key, const Store::Value& value) {
   std::visit([&](const auto& plain) { trace_.Write("stored", {{"key", key}, {"value", plain}}); }, value);
-  if (options_.untilStored == Setting{key, value}) goalReached_ = true;
+  if (options_.untilStored == Setting{key, value}) Reach();
+}
+
+void Observer::Reach() {
+  if (Time::Frame() >= goalsFrom_) goalReached_ = true;
 }
 
 void Observer::OnLog(LogLevel level, const std::string& text) {

@@ -17,6 +17,8 @@ class Observer : public Tracked {
 
   /// From now on, stored values are the game's doing.
   void WatchStore();
+  /// Before that frame the run is a replay, and what it reaches is no goal of the player's.
+  void CountGoalsFrom(std::int64_t frame) { goalsFrom_ = frame; }
   /// Prints a line to the errors, unless it has been said before.
   void Tell(const std::string& text);
 
@@ -28,11 +30,13 @@ class Observer : public Tracked {
   void OnScene(const std::string& name);
   void OnStored(const std::string& key, const Store::Value& value);
   void OnLog(LogLevel level, const std::string& text);
+  void Reach();
 
   const Options& options_;
   Trace& trace_;
   std::ostream& errors_;
   std::set<std::string> told_;
+  std::int64_t goalsFrom_ = 0;
   int scenesBegun_ = 0;
   bool firstSceneOpened_ = false;
   bool faulty_ = false;

@@ -1,5 +1,6 @@
 #include "tools/playtest/Replay.h"
 
+#include <algorithm>
 #include <fstream>
 
 #include <fmt/core.h>
@@ -26,6 +27,7 @@ Replay::Replay(const std::string& trace, Controls& controls, std::unique_ptr<Pla
 
 void Replay::ReadLine(const std::string& line, Controls& controls) {
   const auto json = nlohmann::json::parse(line);
+  lastFrame_ = std::max(lastFrame_, json.at("frame").get<std::int64_t>());
   if (json.at("event") == "pointer") {
     const auto phase = ParseEnum<PointerPhase>(json.at("phase").get<std::string>());
     if (!phase) throw std::runtime_error("the phase must be down, move or up");

@@ -17,6 +17,8 @@ class Replay final : public Player {
   Replay(const std::string& trace, Controls& controls, std::unique_ptr<Player> successor);
 
   void Act() override;
+  /// The frame at which the traced run ended.
+  std::int64_t lastFrame() const { return lastFrame_; }
 
  private:
   struct Move {
@@ -28,6 +30,7 @@ class Replay final : public Player {
 
   std::deque<Move> moves_;
   std::unique_ptr<Player> successor_;
+  std::int64_t lastFrame_ = 0;
 };
 
 }  // namespace playtest

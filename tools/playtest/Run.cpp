@@ -57,7 +57,9 @@ std::unique_ptr<Player> Run::MakePlayer() {
   if (options_.player == PlayerKind::Child) player = std::make_unique<Child>(controls_, options_.seed);
   if (options_.player == PlayerKind::Monkey) player = std::make_unique<Monkey>(controls_, options_.seed);
   if (options_.replay.empty()) return player;
-  return std::make_unique<Replay>(options_.replay, controls_, std::move(player));
+  auto replay = std::make_unique<Replay>(options_.replay, controls_, std::move(player));
+  observer_.CountGoalsFrom(replay->lastFrame());
+  return replay;
 }
 
 Outcome Run::Play() {

@@ -11,10 +11,12 @@ constexpr float kReach = 3;
 /// Below the lowest points, so that a finger there always takes hold of the chart.
 constexpr float kOpenWater = -4.6F;
 
+/// The point that the progress has reached; once the whole path is done, the last one, which the map brings into view.
 Routine PlayNewestPoint(Hand& hand) {
   co_await Seconds(1);
-  const auto point = World::Find<MinigamesLoader>()->CurrentPoint();
-  if (!point) co_return;
+  const auto map = World::Find<MinigamesLoader>();
+  const auto point =
+      map->CurrentPoint() ? map->CurrentPoint() : map->MiniGameButtons.back()->Get<MiniGamesCrossOptions>();
   const Vec2 place(point->object().position());
   if (std::abs(place.x) + kReach > Camera::Main()->View().max.x) {
     const Vec2 towardsMiddle(std::copysign(5.F, -place.x), kOpenWater);

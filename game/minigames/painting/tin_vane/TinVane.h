@@ -19,6 +19,8 @@ class leo_g18 : public Component {
   /// The scissors are through.
   void ShowVane();
   int CurrentPoint() const { return current_point; }
+  /// Where the line ends when no finger pulls it: point 0 before the start, and on the way home the last point.
+  int LastReached() const;
   bool IsFinished() const { return we_finished; }
   bool IsOpen() const { return we_can_cut; }
   /// The vane is out, and the tin gone.
@@ -33,8 +35,6 @@ class leo_g18 : public Component {
   void Release();
   /// The line has left point 0, so that reaching it again closes the outline.
   bool Started() const { return current_line_rnd_point > 2; }
-  /// Where the line ends when no finger pulls it: point 0 before the start, and on the way home the last point.
-  int LastReached() const;
   /// Only the point to reach next pulses.
   void Beckon(int point);
   void CompleteLine();
