@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # tools/install-packages as a user who is not root, with stand-ins for sudo and apt-get that install nothing.
 set -uo pipefail
-script=$(readlink -f "$(dirname "$0")/../../tools/install-packages")
-
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 mkdir -p "$scratch/bin" "$scratch/log"
 chmod 755 "$scratch" "$scratch/bin"
+# A copy, since the user may not reach the checkout: a clone in root's home is closed to others.
+script=$scratch/install-packages
+cp "$(dirname "$0")/../../tools/install-packages" "$script"
+chmod 755 "$script"
 chmod 777 "$scratch/log"
 printf '%s\n' '# two that no system has' tumka-absent-one tumka-absent-two >"$scratch/list"
 printf '#!/bin/sh\necho "apt-get $*" >>"%s"\n' "$scratch/log/apt" >"$scratch/bin/apt-get"
