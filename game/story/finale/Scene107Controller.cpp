@@ -44,6 +44,7 @@ class Scene107Controller : public Component {
     co_await Transform();
 
     tolboPrince->SetBool("Talk2Bool", true);
+    Lean(3);
     const float princeSpeaks = Sound("pr-1").Play().TimeLeft();
     co_await wait1sec;
     AdsManager::ShowSmallBanner(BannerPosition::Undefined);
@@ -51,12 +52,15 @@ class Scene107Controller : public Component {
     co_await Seconds(princeSpeaks - 1);
     tolboPrince->SetBool("Talk2Bool", false);
     tolbo->SetBool("TalkBool", true);
+    Lean(2);
     co_await Say(Sound("tb-180").Polish("tb-92"));
     tolbo->SetBool("TalkBool", false);
     tolboPrince->SetTrigger("talk");
+    Lean(3);
     co_await Say(Sound("pr-2"));
     tolboPrince->SetTrigger("exit");
     tolbo->SetBool("TalkBool", true);
+    Reframe(mainCamera, Vec2(cameraPoints.at(1)->position()), kCloseUp);
     co_await Say(Sound("tb-181").Polish("tb-93"));
 
     co_await RunForJoy();
@@ -82,6 +86,9 @@ class Scene107Controller : public Component {
     co_await wait3sec;
   }
 
+  /// The two-shot draws in towards the camera point.
+  void Lean(int point) { Reframe(mainCamera, Vec2(cameraPoints.at(point)->position()), kTwoShot); }
+
   /// Away, back again, a shout, and away to Papa.
   Routine RunForJoy() {
     tolbo->SetBool("TalkBool", false);
@@ -101,6 +108,8 @@ class Scene107Controller : public Component {
     Move(tolbo, tolboPoints.at(2), 3).Eased(Ease::Linear);
     co_await wait3sec;
   }
+
+  static constexpr float kCloseUp = 2.47F, kTwoShot = 2.3F;
 
   Handle<Camera> mainCamera;
   std::vector<Handle<Object>> cameraPoints, tolboPoints, whalePoints;

@@ -10,6 +10,7 @@ class Scene105Controller : public Component {
   static void Describe(Schema<Scene105Controller>& schema) {
     schema.Field("mainCamera", &Scene105Controller::mainCamera)
         .Field("cameraMovePoint", &Scene105Controller::cameraMovePoint)
+        .Field("speakerShots", &Scene105Controller::speakerShots)
         .Field("fader", &Scene105Controller::fader)
         .Field("whiteMen", &Scene105Controller::whiteMen)
         .Field("whiteMenPath", &Scene105Controller::whiteMenPath)
@@ -59,12 +60,15 @@ class Scene105Controller : public Component {
     MoveLocalY(mainCamera, -1.2F, 4).Eased(Ease::Linear);
     co_await Speak(allPirates.at(0), Sound("sr1-9").Polish("s-9"), 0.2F);
     co_await Speak(allPirates.at(1), Sound("sr2-9").Polish("s2-9"), 0.2F);
+    Lean(0, 2.35F);
     co_await Speak(allPirates.at(2), Sound("sr3-9").Polish("s3-9"), 0.2F);
 
     Rotate(tumka, flipY, 0);
     tumka->Play("idle_talk");
+    Lean(1, 2.2F);
     co_await Say(Sound("tb-176").Polish("tb-88"));
     tumka->Play("idle");
+    Lean(2, 2.3F);
     co_await Speak(allPirates.at(0), Sound("sr1-10").Polish("s-10"));
 
     co_await GiveTheGlow();
@@ -140,6 +144,9 @@ class Scene105Controller : public Component {
     Move(leoT, endPoint, 3).Eased(Ease::Linear);
   }
 
+  /// The close-up glides over to the shot, a little nearer or further off.
+  void Lean(int shot, float size) { Reframe(mainCamera, Vec2(speakerShots.at(shot)->position()), size, 1.2F); }
+
   /// To the point, growing or shrinking to its scale on the way, as if it lay nearer or further off.
   static void Dash(Handle<Object> runner, Handle<Object> to, float seconds) {
     Move(runner, to, seconds).Eased(Ease::Linear);
@@ -147,7 +154,7 @@ class Scene105Controller : public Component {
   }
 
   Handle<Camera> mainCamera;
-  std::vector<Handle<Object>> cameraMovePoint;
+  std::vector<Handle<Object>> cameraMovePoint, speakerShots;
   Handle<Graphic> fader;
   Handle<Object> whiteMen;
   std::vector<Handle<Object>> whiteMenPath;

@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "framework/scenes/SceneLoader.h"
+#include "game/toolkit/scenekit/CameraMoveController.h"
 #include "game/toolkit/scenekit/EyesAdjuster.h"
 #include "game/toolkit/scenekit/MyUtilClass.h"
 
@@ -143,6 +144,11 @@ Routine FrameWalk(Handle<Object> walker, Handle<Object> goal, float speed) {
     walker->SetPosition(MoveTowards(walker->position(), goal->position(), speed * Time::Delta()));
     co_await NextFrame();
   }
+}
+
+void Reframe(Handle<Camera> camera, Vec2 at, float size, float seconds) {
+  Move(camera, at, seconds).Eased(Ease::InOutSine);
+  Zoom(camera, size * CameraMoveController::Widening(), seconds).Eased(Ease::InOutSine);
 }
 
 Routine Dip(Handle<Graphic> fader) {

@@ -70,6 +70,9 @@ Routine FrameWalk(Handle<Object> walker, Handle<Object> goal, float speed);
 
 // The screen
 
+/// The camera glides to a shot framed for 16:9, drawing back on a narrower screen as a camera pose does.
+void Reframe(Handle<Camera> camera, Vec2 at, float size, float seconds = 1.5F);
+
 /// The fader darkens the screen over half a second and clears over the next half, to hide a change of place.
 Routine Dip(Handle<Graphic> fader);
 

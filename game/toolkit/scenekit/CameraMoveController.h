@@ -37,6 +37,9 @@ class CameraMoveController : public Component {
 
   int IndexFromInspector = 0;
 
+  /// How much larger than its pose's size the camera is drawn on this screen.
+  static float Widening();
+
  private:
   void OnCreate() override;
 
@@ -45,8 +48,6 @@ class CameraMoveController : public Component {
   void SaveEnd(CameraMoveData& data) const { Record(data.EndPosition, data.EndOrthoSize); }
   void Record(Vec3& position, float& size) const;
   void Pose(Vec3 position, float size);
-  /// How much larger than its pose's size the camera is drawn on this screen.
-  static float Widening();
 
   std::optional<CameraMoveData> CurrentData;
   std::vector<CameraMoveData> _listMoveDatas;
