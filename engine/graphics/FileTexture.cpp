@@ -156,9 +156,10 @@ void FileTexture::Unload(Copy& copy) {
 }
 
 FileTexture::Copy& FileTexture::CopyFor(Vec2 span) {
-  // Near the limit, whichever is there already will do: a puppet that breathes must not load both.
+  // Near the limit, whichever is there already will do: a puppet that breathes must not load both. Pieces of one page
+  // drawn at different sizes share the whole copy once it is there, so that the half can go.
   constexpr float kLimit = 1.87F, kLeeway = 0.3F;
-  const float limit = kLimit + (whole_.id != 0 ? kLeeway : 0) - (half_.id != 0 ? kLeeway : 0);
+  const float limit = kLimit + (whole_.id != 0 ? kLeeway : half_.id != 0 ? -kLeeway : 0);
   const Vec2 shrinkage = Vec2(whole_.size) / span;
   return std::min(shrinkage.x, shrinkage.y) < limit ? whole_ : half_;
 }
@@ -177,6 +178,8 @@ void FileTexture::Want(Vec2 span) {
 
 TextureId FileTexture::PrepareFor(Vec2 span) {
   const Copy& copy = WantedFor(span);
+  // Every piece of this frame has said what it wants by now; a page drawn by a second camera is wanted a frame later.
+  if (Copy& other = OtherThan(copy); other.lastWanted < copy.lastWanted - 1) Unload(other);
   if (copy.id != 0) return copy.id;
   Want(span);
   LoadWanted();

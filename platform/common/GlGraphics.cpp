@@ -11,8 +11,11 @@
 
 namespace {
 
-/// After pictures of this many pixels, freed memory is worth handing back.
+/// After pictures of this many pixels have come or gone, freed memory is worth handing back.
 constexpr std::int64_t kPixelsWorthTrimming = 1'000'000;
+
+/// Blocks from this size up get mappings of their own.
+constexpr int kOwnMappingBytes = 1 << 18;
 
 constexpr const char* kVertexShader = R"(#version 300 es
 uniform vec2 frameSize;
@@ -74,6 +77,10 @@ void DescribeAttribute(GLuint location, GLint count, GLenum type, std::size_t of
 }  // namespace
 
 GlGraphics::GlGraphics() : plain_(LinkProgram(kFragmentShader)), masked_(LinkProgram(kMaskedFragmentShader)) {
+  // Pages and their decoded pixels are large and short-lived. In mappings of their own they go back to the system when
+  // freed, instead of leaving holes in the heap that the next scene's pages fit badly. A fixed threshold also keeps the
+  // allocator from raising it after each such block is freed.
+  mallopt(M_MMAP_THRESHOLD, kOwnMappingBytes);
   GLuint vertices = 0;
   glGenBuffers(1, &vertices);
   glBindBuffer(GL_ARRAY_BUFFER, vertices);
@@ -99,12 +106,14 @@ TextureId GlGraphics::CreateTexture(std::span<const Bitmap> levels) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, levels.size() > 1 ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, static_cast<GLint>(levels.size()) - 1);
+  std::int64_t& pixels = texturePixels_[texture];
   for (std::size_t level = 0; level < levels.size(); ++level) {
     const Bitmap& bitmap = levels[level];
-    pixelsCreated_ += bitmap.pixels.size();
+    pixels += std::ssize(bitmap.pixels);
     glTexImage2D(GL_TEXTURE_2D, static_cast<GLint>(level), GL_RGBA8, bitmap.size.x, bitmap.size.y, 0, GL_RGBA,
                  GL_UNSIGNED_BYTE, bitmap.pixels.data());
   }
+  pixelsChanged_ += pixels;
   return texture;
 }
 
@@ -117,11 +126,18 @@ void GlGraphics::UpdateTexture(TextureId texture, const Bitmap& bitmap, Pixels m
   glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
-void GlGraphics::DestroyTexture(TextureId texture) { glDeleteTextures(1, &texture); }
+void GlGraphics::DestroyTexture(TextureId texture) {
+  glDeleteTextures(1, &texture);
+  if (const auto found = texturePixels_.find(texture); found != texturePixels_.end()) {
+    pixelsChanged_ += found->second;
+    texturePixels_.erase(found);
+  }
+}
 
-/// Decoding pictures leaves scratch memory behind, which would otherwise stay with the game until it quits.
+/// Decoding pictures leaves scratch memory behind, and a closed scene its pages, which would otherwise stay with the game
+/// until it quits. Before a new scene's pages are decoded, the old ones' room is handed back.
 void GlGraphics::HandBackFreedMemory() {
-  if (std::exchange(pixelsCreated_, 0) < kPixelsWorthTrimming) return;
+  if (std::exchange(pixelsChanged_, 0) < kPixelsWorthTrimming) return;
   glFinish();  // The driver lets go of what it copied the pixels through.
   malloc_trim(0);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <unordered_map>
+
 #include "engine/graphics/GraphicsDevice.h"
 
 /// Draws with OpenGL ES 3. It needs a current context all its life, and what it makes there goes with that context.
@@ -36,5 +38,6 @@ class GlGraphics final : public GraphicsDevice {
   unsigned framebuffer_ = 0, renderbuffer_ = 0;
   Pixels frameSize_, offScreenSize_, pictureOrigin_{0}, window_{0};
   Pixels origin_{0};                ///< Of the frame under way.
-  std::int64_t pixelsCreated_ = 0;  ///< Since the last frame began.
+  std::unordered_map<TextureId, std::int64_t> texturePixels_;  ///< Of each texture on the device, all levels.
+  std::int64_t pixelsChanged_ = 0;                            ///< Created or destroyed since the last frame began.
 };

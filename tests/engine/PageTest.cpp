@@ -22,12 +22,13 @@ objects:
   Camera: {Camera: {}}
   Near: {sprite: props/brush, scale: 3}
   Far: {sprite: props/brush, scale: 0.2, active: false}
+  Middle: {sprite: props/brush, scale: 1.05, active: false}
 )"));
   }
 
   /// Shows only the named brushes, and answers the widths of the textures on the device.
   std::vector<int> Draw(std::initializer_list<std::string_view> shown) {
-    for (const char* name : {"Near", "Far"}) Find(name)->SetActive(std::ranges::count(shown, name) > 0);
+    for (const char* name : {"Near", "Far", "Middle"}) Find(name)->SetActive(std::ranges::count(shown, name) > 0);
     Step();
     engine->Draw();
     std::vector<int> widths(graphics.live.size());
@@ -89,6 +90,16 @@ TEST_F(PageTest, BothSizesStayWhileBothAreDrawn) {
   ASSERT_THAT(near, SizeIs(1));
   EXPECT_THAT(Draw({"Near", "Far"}), UnorderedElementsAre(near[0], near[0] / 2));
   EXPECT_THAT(Draw({"Near", "Far"}), UnorderedElementsAre(near[0], near[0] / 2));
+}
+
+// The middle brush is drawn a little smaller than half the whole page: from the half alone, from the whole beside the
+// near one.
+TEST_F(PageTest, PiecesOfOnePageDrawnAtNearSizesComeToShareTheWholeCopy) {
+  const std::vector<int> middle = Draw({"Middle"});
+  ASSERT_THAT(middle, SizeIs(1));
+  Draw({"Near", "Middle"});
+  Draw({"Near", "Middle"});
+  EXPECT_THAT(Draw({"Near", "Middle"}), ElementsAre(middle[0] * 2));
 }
 
 TEST_F(EngineTest, APageJustOutOfViewOfAMovingCameraIsDecodedAhead) {
