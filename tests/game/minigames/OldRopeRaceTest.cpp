@@ -3,6 +3,7 @@
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
+#include "game/minigames/action/rope_race/EnemyController.h"
 #include "game/minigames/action/rope_race/MiniGame3Behaviour.h"
 #include "tests/support/GameTest.h"
 
@@ -116,6 +117,27 @@ TEST_F(OldRopeRaceTest, TheLastRingAlwaysWinsAndAWinResetsTheStoredDelays) {
   EXPECT_EQ(Heard("tb-118"), 1);
   EXPECT_EQ(Store::GetFloat("enemy_delay_down"), 2);
   EXPECT_EQ(Store::GetFloat("enemy_delay_up"), 1.5F);
+}
+
+TEST_F(OldRopeRaceTest, MaryClimbsHerFirstRopeAndStaysThere) {
+  Begin(1);
+  EXPECT_EQ(Store::GetFloat("enemy_delay_down"), 2) << "written when absent";
+  EXPECT_EQ(Store::GetFloat("enemy_delay_up"), 1.5F);
+  const Vec3 yard = Find("Right/Yard")->position();
+  EXPECT_EQ(Find("Mary")->position(), yard);
+  StepSeconds(30);
+  EXPECT_EQ(Find("Mary")->position(), yard);
+}
+
+TEST_F(OldRopeRaceTest, MarysBarShortensByAQuarterAndStartsAfreshWhenEmpty) {
+  Begin(1);
+  auto& mary = *Find<EnemyController>("Right");
+  const Handle<Object> bar = Find("Mary/StopBar");
+  for (const float left : {0.75F, 0.5F, 0.25F, 0.0F, 0.75F}) {
+    mary.ChangeTimerIndicator();
+    EXPECT_FLOAT_EQ(bar->localScale().x, left);
+  }
+  EXPECT_FLOAT_EQ(bar->localScale().y, 0.1F);
 }
 
 TEST_F(OldRopeRaceTest, EveryRingIsEasyToTouchAndInReachOnEveryScreen) {
