@@ -78,6 +78,15 @@ TEST_F(Content, PolishHasItsOwnKeysAndLimits) {
   EXPECT_TRUE(polish.limits.Complaint(4));
 }
 
+TEST_F(Content, ALineInSomeLanguagesBorrowsTheRestFromAnother) {
+  const Catalogue catalogue = Read("lines/a.yaml", Line("key: a-1, polish_key: a-2, speaker: tumka") +
+                                                       "- {key: a-2, languages: [English, Russian], speaker: tumka, "
+                                                       "English: Hi, Russian: Да}\n");
+  ASSERT_EQ(catalogue.clips.size(), 5);
+  EXPECT_EQ(catalogue.clips[3].file, catalogue.sounds / "MultiLanguage/English/a-2.opus");
+  EXPECT_EQ(catalogue.clips[4].file, catalogue.sounds / "MultiLanguage/Russian/a-2.opus");
+}
+
 TEST_F(Content, MistakesNameTheirLine) {
   const std::string first = Line("key: a-1, speaker: tumka");
   const struct {
@@ -95,6 +104,13 @@ TEST_F(Content, MistakesNameTheirLine) {
       {"lines/a.yaml", first + "- {key: ]", "a.yaml:2: "},
       {"lines/a.yaml", "- {key: a-1, speaker: tumka, laugh: true, English: Ha, Russian: Ха}",
        "a.yaml:1: a-1: unknown field 'Russian'"},
+      {"lines/a.yaml", first + "- {key: a-1, languages: [Polish], speaker: tumka, Polish: Hej}",
+       "a.yaml:2: a-1 (Polish): duplicate key"},
+      {"lines/a.yaml", "- {key: a-1, languages: [Polish], speaker: tumka, Polish: Hej}",
+       "a.yaml:1: a-1: no line gives it in English"},
+      {"lines/a.yaml", Line("key: a-1, languages: [English, Russian], speaker: tumka"),
+       "a.yaml:1: a-1: unknown field 'Polish'"},
+      {"lines/a.yaml", "- {key: a-1, languages: [Latin], speaker: tumka, English: Hi}", "unknown language 'Latin'"},
       {"score/effects/a.yaml", "pop:\n  layers: [{notes: C}]", "a.yaml:2: pop: 'program' is missing"},
       {"score/effects/a.yaml", "pop:\n  layers: [{drums: C, at: [0, -1]}]",
        "a.yaml:2: pop: a layer cannot start before"},

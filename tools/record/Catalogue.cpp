@@ -78,8 +78,12 @@ fs::path LineFile(const Entry& line, const std::string& key, const std::string& 
   return sounds.parent_path() / line["folder"].As<std::string>() / FileName(line, key + "_" + language);
 }
 
+std::string KeyIn(const Entry& line, std::string_view language) {
+  return language == "Polish" ? line.Get("polish_key", line.Name()) : line.Name();
+}
+
 Clip ReadLine(const Entry& line, const std::string& language, const Speakers& speakers, const fs::path& sounds) {
-  const std::string key = language == "Polish" ? line.Get("polish_key", line.Name()) : line.Name();
+  const std::string key = KeyIn(line, language);
   // Laughter needs no translation, and the Russian voice only breathes its "ха": a laugh is the English one everywhere.
   const bool laugh = line.Get("laugh", false);
   const std::string spoken = laugh ? "English" : language;
@@ -145,6 +149,18 @@ Clip ReadTune(const fs::path& file, const fs::path& sounds) {
           .limits = {.min = kShortestTune}};
 }
 
+/// The languages that a line is recorded in: all of them, unless it names those that its key is not another line's in.
+std::vector<std::string_view> LanguagesOf(const Entry& line) {
+  if (!line.Has("languages")) return {kLanguages.begin(), kLanguages.end()};
+  std::vector<std::string_view> chosen;
+  for (const Entry& item : line["languages"].Items()) {
+    const auto found = std::ranges::find(kLanguages, item.As<std::string>());
+    if (found == kLanguages.end()) item.Fail(fmt::format("unknown language '{}'", item.As<std::string>()));
+    chosen.push_back(*found);
+  }
+  return chosen;
+}
+
 /// The game looks clips up without regard to case, so names that differ only in case clash too.
 void RefuseDuplicates(const std::vector<Clip>& clips) {
   std::map<std::string, std::string> origins;
@@ -161,16 +177,29 @@ void RefuseDuplicates(const std::vector<Clip>& clips) {
 
 Catalogue::Catalogue(const fs::path& content) : sounds(content / "resources/Sounds") {
   const Speakers speakers = ReadSpeakers(content / "score/voices.yaml");
+  // Where a line is recorded in some languages only, another line must give its key in the rest.
+  std::vector<std::pair<fs::path, std::string>> borrowed;
   for (const fs::path& table : FilesIn(content / "lines", ".yaml")) {
     for (const Entry& item : Entry::Load(table).Items()) {
       const Entry line = item.Named(item["key"].As<std::string>());
-      const std::span<const std::string_view> languages = kLanguages;
-      line.Allow({"key", "polish_key", "folder", "speaker", "laugh", "min_seconds", "max_seconds", "silence_after"},
-                 line.Get("laugh", false) ? languages.first(1) : languages);
+      const std::vector<std::string_view> languages = LanguagesOf(line);
+      const std::span<const std::string_view> written = languages;
+      line.Allow({"key", "polish_key", "folder", "speaker", "laugh", "min_seconds", "max_seconds", "silence_after",
+                  "languages"},
+                 line.Get("laugh", false) ? std::span(kLanguages).first(1) : written);
       for (const std::string_view language : kLanguages) {
-        clips.push_back(ReadLine(line, std::string(language), speakers, sounds));
+        if (std::ranges::find(languages, language) != languages.end()) {
+          clips.push_back(ReadLine(line, std::string(language), speakers, sounds));
+        } else {
+          const std::string key = KeyIn(line, language);
+          borrowed.emplace_back(LineFile(line, key, std::string(language), sounds),
+                                fmt::format("{}: no line gives it in {}", line.Named(key).Origin(), language));
+        }
       }
     }
+  }
+  for (const auto& [file, complaint] : borrowed) {
+    if (std::ranges::find(clips, file, &Clip::file) == clips.end()) throw std::runtime_error(complaint);
   }
   for (const fs::path& recipes : FilesIn(content / "score/effects", ".yaml")) {
     for (const Entry& effect : Entry::Load(recipes).Members()) clips.push_back(ReadEffect(effect, speakers, sounds));

@@ -87,7 +87,8 @@ class LoadLvl : public Component {
         // The games that no map point leads to.
         .Operation("WhaleWash", &LoadLvl::Open<Scenes::NewAdsDemo>)
         .Operation("Scratch", &LoadLvl::Open<Scenes::EmptySceneMode>)
-        .Operation("TinVane", &LoadLvl::Open<Scenes::testScene>);
+        .Operation("TinVane", &LoadLvl::Open<Scenes::testScene>)
+        .Operation("OldRopeRace", &LoadLvl::Open<Scenes::mini_game3>);
   }
 
   template <Scenes target>

@@ -82,7 +82,8 @@ TEST_F(MenuTest, TheHiddenChooserJumpsToScenes) {
                            {"Later", "Scene45", "Scene45", 13},
                            {"Later", "WhaleWash", "NewAdsDemo", 13},
                            {"Later", "Scratch", "EmptySceneMode", 13},
-                           {"Later", "TinVane", "testScene", 13}}) {
+                           {"Later", "TinVane", "testScene", 13},
+                           {"Later", "OldRopeRace", "mini_game3", 13}}) {
     WriteContent("scenes/" + test.scene + ".yaml", "objects: {}");
     OpenChooser();
     TapOn(test.page);
