@@ -57,6 +57,7 @@ class Scene106Controller : public Component {
     co_await Speak(maryAnimator, Sound("am-153").Polish("am-36"), 1);
 
     Rotate(mary, {0, 0, 0}, 0);
+    maryAnimator->SetTrigger("leap");
     const std::vector<Place> path(maryPath.begin(), maryPath.end());
     Zoom(mainCamera, 8.5F, 4);
     Move(mainCameraT, cameraPoints.at(2), 4);
