@@ -1,5 +1,6 @@
 #include "engine/graphics/Camera.h"
 #include "game/story/steps/Steps.h"
+#include "game/toolkit/scenekit/CameraMoveController.h"
 #include "game/toolkit/scenekit/MyUtilClass.h"
 
 /// The sea shakes and the real kraken rises, looking for her baby. Tumka tells her where it is, and Mary jumps into
@@ -49,8 +50,7 @@ class Scene106Controller : public Component {
     co_await Seconds(1);
 
     const float answer = Sound("tb-177").Polish("tb-58").Play().TimeLeft();
-    Zoom(mainCamera, 5, answer).Eased(Ease::InOutSine);
-    Move(mainCameraT, cameraPoints.at(1), answer).Eased(Ease::InOutSine);
+    Reframe(mainCamera, Vec2(cameraPoints.at(1)->position()), 5, answer);
     co_await Seconds(answer);
 
     TurnPirates({0, 180, 0});
@@ -59,7 +59,7 @@ class Scene106Controller : public Component {
     Rotate(mary, {0, 0, 0}, 0);
     maryAnimator->SetTrigger("leap");
     const std::vector<Place> path(maryPath.begin(), maryPath.end());
-    Zoom(mainCamera, 8.5F, 4);
+    Zoom(mainCamera, Framed(8.5F), 4);
     Move(mainCameraT, cameraPoints.at(2), 4);
     swim = {};
     FollowPath(mary, path, marySwimTime, {.shape = PathShape::Smooth, .resolution = 5})
@@ -73,7 +73,7 @@ class Scene106Controller : public Component {
 
     whale->SetTrigger("idle");
     mainCameraT->SetPosition(cameraPoints.at(3)->position());
-    Zoom(mainCamera, 9, 10).Eased(Ease::InOutSine);
+    Zoom(mainCamera, Framed(9), 10).Eased(Ease::InOutSine);
     Move(realKraken, realKrakenPath.at(1), 15);
     co_await KrakenSays(Sound("kr-2"));
     co_await Seconds(0.5F);
@@ -93,6 +93,9 @@ class Scene106Controller : public Component {
     co_await Say(line);
     realKrakenAnimator->SetBool("TalkBool", false);
   }
+
+  /// The shots are framed for 16:9 and draw back on a narrower screen.
+  static float Framed(float size) { return size * CameraMoveController::Widening(); }
 
   void TurnPirates(Vec3 angles) {
     for (const auto& pirate : pirates) Rotate(pirate, angles, 0);
