@@ -2,7 +2,6 @@
 #include "engine/scene/World.h"
 #include "game/story/finale/Celebration.h"
 #include "game/story/steps/Steps.h"
-#include "game/toolkit/scenekit/CameraMoveController.h"
 
 /// The last dance: each dances one of three dances from a moment of its own, the camera draws back, and Tumka speaks.
 class Scene109Controller : public Component {
@@ -28,9 +27,9 @@ class Scene109Controller : public Component {
 
   Routine Process() {
     co_await Seconds(2);
-    // Drawn back as far as a 16:9 screen needs, and further on a narrower one, so that no dancer is cut.
+    // Far enough back that no dancer is cut, on a narrow screen too.
     Move(Camera::Main(), Vec3(0, 0, -10), 3);
-    co_await Zoom(Camera::Main(), 5 * CameraMoveController::Widening(), 3);
+    co_await Zoom(Camera::Main(), Framed(5), 3);
     co_await Celebration::Tell("tb-184", "tb-96");
     co_await Seconds(1);
     co_await Celebration::Tell("tb-185", "tb-97");

@@ -1,6 +1,5 @@
 #include "engine/graphics/Camera.h"
 #include "game/story/steps/Steps.h"
-#include "game/toolkit/scenekit/CameraMoveController.h"
 #include "game/toolkit/scenekit/MyUtilClass.h"
 
 /// The sea shakes and the real kraken rises, looking for her baby. Tumka tells her where it is, and Mary jumps into
@@ -93,9 +92,6 @@ class Scene106Controller : public Component {
     co_await Say(line);
     realKrakenAnimator->SetBool("TalkBool", false);
   }
-
-  /// The shots are framed for 16:9 and draw back on a narrower screen.
-  static float Framed(float size) { return size * CameraMoveController::Widening(); }
 
   void TurnPirates(Vec3 angles) {
     for (const auto& pirate : pirates) Rotate(pirate, angles, 0);
