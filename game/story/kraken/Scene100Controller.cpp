@@ -9,7 +9,7 @@ class Scene100Controller : public MaryScolds {
   void OnStart() override { Run(Cutscene()); }
 
   Routine Cutscene() {
-    Zoom(mainCamera, 2.5F, 10).Eased(Ease::Linear);
+    Zoom(mainCamera, Framed(2.5F), 10).Eased(Ease::Linear);
     co_await ScoldAndGoOn(Sound("am-149").Polish("am-32"), Scenes::Scene101);
   }
 };

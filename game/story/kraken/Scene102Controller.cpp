@@ -9,7 +9,7 @@ class Scene102Controller : public MaryScolds {
   void OnStart() override { Run(Cutscene()); }
 
   Routine Cutscene() {
-    Zoom(mainCamera, 2.5F, 10);
+    Zoom(mainCamera, Framed(2.5F), 10);
     co_await Scold(Sound("am-150").Polish("am-33"));
     co_await Seconds(0.1F);
     FaceLeft(marry);

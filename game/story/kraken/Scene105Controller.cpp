@@ -56,7 +56,7 @@ class Scene105Controller : public Component {
     Run(PiratesPanicGoOut());
     co_await Say(Sound("tb-175_1"));
 
-    Zoom(mainCamera, 2.25F, 4).Eased(Ease::Linear);
+    Zoom(mainCamera, Framed(2.25F), 4).Eased(Ease::Linear);
     MoveLocalY(mainCamera, -1.2F, 4).Eased(Ease::Linear);
     co_await Speak(allPirates.at(0), Sound("sr1-9").Polish("s-9"), 0.2F);
     co_await Speak(allPirates.at(1), Sound("sr2-9").Polish("s2-9"), 0.2F);
@@ -85,7 +85,7 @@ class Scene105Controller : public Component {
 
   /// The ghost sailors glide to the whale and glow ever brighter, and in a white flash the glow goes over to him.
   Routine GiveTheGlow() {
-    Zoom(mainCamera, 4, 4).Eased(Ease::InOutSine);
+    Zoom(mainCamera, Framed(4), 4).Eased(Ease::InOutSine);
     Move(mainCamera, cameraMovePoint.at(0), 4).Eased(Ease::InOutSine);
     const std::vector<Place> path(whiteMenPath.begin(), whiteMenPath.end());
     co_await NextFrame();
@@ -105,7 +105,7 @@ class Scene105Controller : public Component {
     Fade(fader, 0, 1).Eased(Ease::Linear);
     whaleGlow->SetActive(true);
     Scale(whaleGlow, 0, 4).Eased(Ease::Linear);
-    Zoom(mainCamera, 5, 10).Eased(Ease::InOutSine);
+    Zoom(mainCamera, Framed(5), 10).Eased(Ease::InOutSine);
     mainCamera->object().SetPosition(cameraMovePoint.at(1)->position());
     co_await Seconds(4);
   }

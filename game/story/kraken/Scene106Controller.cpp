@@ -49,16 +49,16 @@ class Scene106Controller : public Component {
     co_await Seconds(1);
 
     const float answer = Sound("tb-177").Polish("tb-58").Play().TimeLeft();
-    Zoom(mainCamera, 5, answer).Eased(Ease::InOutSine);
-    Move(mainCameraT, cameraPoints.at(1), answer).Eased(Ease::InOutSine);
+    Reframe(mainCamera, Vec2(cameraPoints.at(1)->position()), 5, answer);
     co_await Seconds(answer);
 
     TurnPirates({0, 180, 0});
     co_await Speak(maryAnimator, Sound("am-153").Polish("am-36"), 1);
 
     Rotate(mary, {0, 0, 0}, 0);
+    maryAnimator->SetTrigger("leap");
     const std::vector<Place> path(maryPath.begin(), maryPath.end());
-    Zoom(mainCamera, 8.5F, 4);
+    Zoom(mainCamera, Framed(8.5F), 4);
     Move(mainCameraT, cameraPoints.at(2), 4);
     swim = {};
     FollowPath(mary, path, marySwimTime, {.shape = PathShape::Smooth, .resolution = 5})
@@ -72,7 +72,7 @@ class Scene106Controller : public Component {
 
     whale->SetTrigger("idle");
     mainCameraT->SetPosition(cameraPoints.at(3)->position());
-    Zoom(mainCamera, 9, 10).Eased(Ease::InOutSine);
+    Zoom(mainCamera, Framed(9), 10).Eased(Ease::InOutSine);
     Move(realKraken, realKrakenPath.at(1), 15);
     co_await KrakenSays(Sound("kr-2"));
     co_await Seconds(0.5F);

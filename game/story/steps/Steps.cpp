@@ -146,9 +146,11 @@ Routine FrameWalk(Handle<Object> walker, Handle<Object> goal, float speed) {
   }
 }
 
+float Framed(float size) { return size * CameraMoveController::Widening(); }
+
 void Reframe(Handle<Camera> camera, Vec2 at, float size, float seconds) {
   Move(camera, at, seconds).Eased(Ease::InOutSine);
-  Zoom(camera, size * CameraMoveController::Widening(), seconds).Eased(Ease::InOutSine);
+  Zoom(camera, Framed(size), seconds).Eased(Ease::InOutSine);
 }
 
 Routine Dip(Handle<Graphic> fader) {

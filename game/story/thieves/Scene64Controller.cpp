@@ -12,13 +12,13 @@ class Scene64Controller : public Component {
 
  private:
   void OnStart() override {
-    mainCamera->size = 4;
+    mainCamera->size = Framed(4);
     Run(Cutscene());
   }
 
   Routine Cutscene() {
     co_await Seconds(0.2F);
-    Zoom(mainCamera, 5, 10);
+    Zoom(mainCamera, Framed(5), 10);
     switch (SceneLoader::GetCurrentScene()) {
       case Scenes::Scene64:
         co_await Sail(1, Sound("tb-140").Polish("tb-53"), 0.5F, Scenes::Scene65);

@@ -62,6 +62,16 @@ TEST_F(FinaleTest, EveryoneDancesToTheSongStartedAfreshAndOnTheMapOnlyTheMapsTun
   EXPECT_TRUE(AudioControllerBase::IsSoundPlaying("map"));
 }
 
+TEST_F(FinaleTest, OnceTheCameraHasDrawnBackEveryDancerIsWholeOnEveryScreen) {
+  for (const Pixels& screen : kEveryShape) {
+    SCOPED_TRACE(screen.x);
+    options.screenSize = screen;
+    StartAt("Scene109");
+    StepSeconds(5.5);
+    for (const Handle<PlayerController>& dancer : World::FindAll<PlayerController>()) ExpectWholeInView(dancer);
+  }
+}
+
 TEST_F(FinaleTest, TheCameraGoesToTheDeckAtItsGoalsZoomAndBackToWhereItWasAsTheShipSailsOut) {
   StartAt("Scene111");
   const auto camera = Camera::Main();

@@ -49,9 +49,13 @@ TEST_F(KrakenTest, MaryStartsToSwimWhereSheLandsAndIsStillHeardIfSheLandsAfterTh
     const auto splashing = [] { return AudioControllerBase::IsSoundPlaying("mary_swim"); };
     ASSERT_TRUE(StepUntil([] { return AudioControllerBase::IsSoundPlaying("am-153"); }, 40)) << swim.seconds;
     EXPECT_FALSE(Find("Mary/InSea")->active()) << swim.seconds;
+    const auto state = [&] { return std::string(mary->Current().name); };
+    ASSERT_TRUE(StepUntil([&] { return state() == "leaping"; }, 10)) << swim.seconds;
+    EXPECT_FALSE(splashing()) << "she leaps before she is in the water";
 
     ASSERT_TRUE(StepUntil(splashing, 30)) << swim.seconds;
     EXPECT_TRUE(Find("Mary/InSea")->active());
+    EXPECT_EQ(state(), "walking") << "in the water she swims";
     EXPECT_TRUE(mary->GetBool("WalkBool"));
     EXPECT_EQ(AudioControllerBase::IsSoundPlaying("md-24"), swim.stillSplashing) << swim.seconds;
     ASSERT_TRUE(StepUntil([] { return AudioControllerBase::IsSoundPlaying("kr-2"); }, 20)) << swim.seconds;
