@@ -23,6 +23,16 @@ void MinigamesLoader::Describe(Schema<MinigamesLoader>& schema) {
       .Field("maxLvl", &MinigamesLoader::maxLvl);
 }
 
+void MinigamesLoader::OnStart() {
+  chartWidth_ = Bg->localScale().x;
+  for (const Handle<Object>& entry : MiniGameButtons) entryScales_.push_back(entry->localScale());
+  Run(OpenMap());
+}
+
+void MinigamesLoader::OnUpdate() {
+  if (Screen::Aspect() != fittedAspect_) SetBackBounds();
+}
+
 Routine MinigamesLoader::OpenMap() {
   countShowRope = Store::GetInt(Constants::OPEN_ROPE);
   _current = UpdateProgress::Progress();
@@ -36,9 +46,12 @@ Routine MinigamesLoader::OpenMap() {
 }
 
 void MinigamesLoader::SetBackBounds() {
-  if (Screen::Aspect() <= 0.5F || Screen::Aspect() >= 1.5F) return;
-  Bg->SetLocalScale(Vec2(0.77F, Bg->localScale().y));
-  for (const Handle<Object>& entry : MiniGameButtons) entry->SetLocalScale(Vec3(1, 0.8F, 1));
+  fittedAspect_ = Screen::Aspect();
+  const bool narrow = fittedAspect_ > 0.5F && fittedAspect_ < 1.5F;
+  Bg->SetLocalScale(Vec2(narrow ? 0.77F : chartWidth_, Bg->localScale().y));
+  for (std::size_t index = 0; index < MiniGameButtons.size(); ++index) {
+    MiniGameButtons[index]->SetLocalScale(narrow ? Vec3(1, 0.8F, 1) : entryScales_.at(index));
+  }
 }
 
 Handle<Object> MinigamesLoader::GetCurrentActiveGame() const {

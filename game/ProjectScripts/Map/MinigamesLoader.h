@@ -9,7 +9,7 @@ class MinigamesLoader : public Component {
  public:
   static void Describe(Schema<MinigamesLoader>& schema);
 
-  /// Narrows the map on screens near 4:3.
+  /// Narrows the map on screens near 4:3, and gives it back its own shape on any other.
   void SetBackBounds();
   /// The entry that the progress has just reached, or nothing once the whole path is done.
   Handle<Object> GetCurrentActiveGame() const;
@@ -29,7 +29,9 @@ class MinigamesLoader : public Component {
   int maxLvl = 0;
 
  private:
-  void OnStart() override { Run(OpenMap()); }
+  void OnStart() override;
+  /// A window that changes its shape gets the map fitted to it anew.
+  void OnUpdate() override;
 
   Routine OpenMap();
   void ShowCurrentPoint() const;
@@ -38,4 +40,7 @@ class MinigamesLoader : public Component {
 
   int _current = 0;
   int countShowRope = 0;  ///< The progress up to which ropes have been faded in before.
+  float fittedAspect_ = 0;
+  float chartWidth_ = 1;           ///< The map's own scale across, before any narrowing.
+  std::vector<Vec3> entryScales_;  ///< The entries' own scales, likewise.
 };

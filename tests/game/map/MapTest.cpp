@@ -101,6 +101,18 @@ TEST_F(MapTest, OpensThePointsThatWereReachedAndBringsTheNewestIntoView) {
   EXPECT_EQ(OpenPoints().size(), 28);
 }
 
+TEST_F(MapTest, AWindowThatChangesItsShapeHasTheMapFittedToItAnew) {
+  OpenMap(5, [] { Screen::Resize({960, 720}); });
+  for (const auto& [screen, width, height] :
+       {std::tuple{Pixels{1680, 720}, 1.F, 1.F}, {Pixels{960, 720}, 0.77F, 0.8F}, {Pixels{1280, 720}, 1.F, 1.F}}) {
+    SCOPED_TRACE(screen.x);
+    Screen::Resize(screen);
+    StepSeconds(0.1);
+    EXPECT_FLOAT_EQ(Find("Chart")->localScale().x, width);
+    EXPECT_FLOAT_EQ(Find("Point1")->localScale().y, height);
+  }
+}
+
 TEST_F(MapTest, ANewRopeFadesInOnce) {
   OpenMap(2, [] { Store::Set("open_rope", 1); });
   EXPECT_EQ(RopeAlpha("Rope1"), 1);

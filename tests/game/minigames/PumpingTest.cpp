@@ -113,6 +113,29 @@ TEST_F(KrakenGameTest, AFullThirdBarFreezesEverythingAndTheStoryFollowsHalfASeco
   EXPECT_FALSE(Game()->isCutsceneEnd);
 }
 
+TEST_F(KrakenGameTest, ItLiesAsALimpClothUntilTheAirLiftsItAndLiesDownAgainWhenItSags) {
+  Begin();
+  EXPECT_TRUE(Find("Cloth")->active());
+  Pump();
+  Bar(1)->SetValue(28);
+  Pump();
+  StepSeconds(0.6);
+  EXPECT_FALSE(Find("Cloth")->active()) << "the toy itself has taken over";
+  ASSERT_TRUE(StepUntil([] { return Find("Cloth")->active(); }, 15)) << "it sagged back flat";
+  EXPECT_LT(Kraken(), 0.8F);
+}
+
+TEST_F(KrakenGameTest, BlownUpFullItStaysWholeOnEveryScreen) {
+  for (const Pixels& screen : kEveryShape) {
+    SCOPED_TRACE(screen.x);
+    StartAt("mini_game25", [&] { Screen::Resize(screen); });
+    WaitForClearScreen();
+    for (int tap = 0; tap < 200 && Game()->GetTapAllow(); ++tap) Pump();
+    StepSeconds(0.45);
+    ExpectWholeInView(Find("Kraken/Toy"));
+  }
+}
+
 class SwayTest : public GameTest {};
 
 TEST_F(SwayTest, ItRocksThroughItsAnglesOverAndOverAndWithoutAnyKeepsStill) {

@@ -7,7 +7,10 @@
 
 namespace {
 
-constexpr const char* kDancers[] = {"Pig", "Cat", "Fox", "Dog", "Lion", "Leopard"};
+// In the order of their places.
+constexpr const char* kDancers[] = {"Cat", "Dog", "Giraffe", "CabinBoy", "Raccoon", "Papa",
+                                    "Pig", "Fox", "Bosun",   "Lion",     "Leopard", "Helmsman"};
+constexpr int kCount = static_cast<int>(std::size(kDancers));
 
 class WalkersTest : public GameTest {
  protected:
@@ -53,14 +56,14 @@ TEST_F(WalkersTest, ATappedDancerStopsAndWalksToItsOwnPlaceOnceButTapsBeforeTheL
   EXPECT_EQ(Idle("Pig"), 0);
   EXPECT_FALSE(Find<Collider>("Pig")->enabled()) << "tapped once only";
   StepSeconds(3.1);
-  EXPECT_NEAR(glm::distance(At("Pig"), At("Place1")), 0, 0.01F);
+  EXPECT_NEAR(glm::distance(At("Pig"), At("Place7")), 0, 0.01F);
   EXPECT_EQ(Game()->count, 1);
 }
 
 TEST_F(WalkersTest, TheGameEndsWhenTheLastWalkerArrivesAndTheStoryFollows) {
   Begin();
   // Where two overlap, a tap sends the first of them, so tap on until none is left dancing.
-  for (int tap = 0; tap < 12; ++tap) {
+  for (int tap = 0; tap < 2 * kCount; ++tap) {
     for (const char* dancer : kDancers) {
       if (Find<Collider>(dancer)->enabled()) {
         TapOn(dancer);
@@ -71,8 +74,8 @@ TEST_F(WalkersTest, TheGameEndsWhenTheLastWalkerArrivesAndTheStoryFollows) {
   for (const char* dancer : kDancers) ASSERT_FALSE(Find<Collider>(dancer)->enabled()) << dancer;
   EXPECT_TRUE(Game()->game) << "they are still on their way";
   ASSERT_TRUE(StepUntil([] { return !Game()->game; }, 3.5));
-  EXPECT_EQ(Game()->count, 6);
-  for (int place = 0; place < 6; ++place) {
+  EXPECT_EQ(Game()->count, kCount);
+  for (int place = 0; place < kCount; ++place) {
     EXPECT_NEAR(glm::distance(At(kDancers[place]), At(("Place" + std::to_string(place + 1)).c_str())), 0, 0.01F);
   }
   ASSERT_TRUE(StepUntil([] { return SceneLoaderBase::GetTargetSceneName() == "Scene111"; }, 15));
@@ -81,11 +84,11 @@ TEST_F(WalkersTest, TheGameEndsWhenTheLastWalkerArrivesAndTheStoryFollows) {
 
 TEST_F(WalkersTest, ADancerWithoutAPlaceIsNamed) {
   std::string scene = files.Read(TUMKA_SOURCE_DIR "/content/scenes/minigames/mini_game26.yaml").value();
-  const std::string places = "Place5, Place6]";
-  scene.replace(scene.find(places), places.size(), "Place5]");
+  const std::string places = "Place11, Place12]";
+  scene.replace(scene.find(places), places.size(), "Place11]");
   WriteContent("scenes/minigames/mini_game26.yaml", scene);
   StartAt("mini_game26");
-  EXPECT_EQ(Logged("Director: 6 dancers need as many places, not 5"), 1);
+  EXPECT_EQ(Logged("Director: 12 dancers need as many places, not 11"), 1);
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ constexpr float kSizingSeconds = 0.1F;
 
 /// Limp and creased, filling out, or taut: the picture's stage for a size factor.
 int PuffFor(float size) {
-  if (size < 0.5F) return 0;
-  return size < 1.8F ? 1 : 2;
+  if (size < 0.8F) return 0;
+  return size < 2 ? 1 : 2;
 }
 
 }  // namespace
