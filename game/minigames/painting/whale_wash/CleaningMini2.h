@@ -18,8 +18,7 @@ class BaseController : public Component {
 
 /// Cleaning over a mask camera, round after round: the finger rubs the dust away, a press takes off a little thing
 /// tagged "animeb", and when the dust has gone the helper cheers and the next level brings it back, with a fresh set
-/// of the little things. The levels run
-/// up to the stored "CleaningLevelsOpen" and start again from 0.
+/// of the little things. The levels run up to the stored "CleaningLevelsOpen" and start again from 0.
 template <class Camera>
 class CleaningLevels : public BaseController {
  public:
