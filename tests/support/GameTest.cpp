@@ -110,3 +110,10 @@ void GameTest::ExpectClearOfThePauseButton(Handle<Object> thing) {
   const float side = kCorner * screen.size().y;
   EXPECT_FALSE(picture->Overlaps({screen.max - side, screen.max})) << "under the pause button";
 }
+
+void GameTest::ExpectApart(Handle<Object> one, Handle<Object> other) {
+  SCOPED_TRACE(one->Path() + " and " + other->Path());
+  const std::optional<Rect> first = PictureBounds(*one), second = PictureBounds(*other);
+  ASSERT_TRUE(first && second);
+  EXPECT_FALSE(first->Overlaps(*second));
+}

@@ -38,6 +38,8 @@ class GameTest : public EngineTest {
   static void ExpectWholeInView(Handle<Object> thing);
   /// That none of its picture lies under the pause button, in the top right corner.
   static void ExpectClearOfThePauseButton(Handle<Object> thing);
+  /// That the pictures of the two do not overlap, so that neither hides the other.
+  static void ExpectApart(Handle<Object> one, Handle<Object> other);
 
   /// The clips that began to play and the scenes that became active in this run, in order.
   std::vector<std::string> heard, visited;

@@ -69,7 +69,7 @@ TEST_F(GhostMaskTest, InTheHardModeEachFigureIsDraggedRoundAndTakesItsPatchAwayB
   EXPECT_EQ(Heard("tb-104"), 0);
 }
 
-TEST_F(GhostMaskTest, TheEasyModeIsPlayedByTapsAndTheMaskPuzzleEndsIt) {
+TEST_F(GhostMaskTest, TheEasyModeIsPlayedByTapsAndTheFinishedMaskIsShownAsItEnds) {
   Begin(1);
   for (const Figure& figure : kFigures) {
     WaitForTurn(figure);
@@ -79,12 +79,14 @@ TEST_F(GhostMaskTest, TheEasyModeIsPlayedByTapsAndTheMaskPuzzleEndsIt) {
   StepSeconds(1.2);
   for (const char* piece : kPieces) {
     EXPECT_EQ(Heard("tb-112"), 0);
+    EXPECT_FALSE(Find("WholeMask")->active());
     Tap(On(Find(piece)));
   }
   EXPECT_TRUE(StepUntil([this] { return Heard("tb-112") == 1; }, 2));
+  EXPECT_TRUE(Find("WholeMask")->active()) << "the finished mask is shown while it is praised";
 }
 
-TEST_F(GhostMaskTest, EveryDotAndPieceIsEasyToTouchAndInReachOnEveryScreen) {
+TEST_F(GhostMaskTest, EveryDotAndPieceIsEasyToTouchAndInReachBesideTheCastOnEveryScreen) {
   for (const Pixels& screen : kEveryShape) {
     SCOPED_TRACE(screen.x);
     StartAt("mini_game21", [&] { Screen::Resize(screen); });
@@ -99,6 +101,8 @@ TEST_F(GhostMaskTest, EveryDotAndPieceIsEasyToTouchAndInReachOnEveryScreen) {
     }
     ExpectWholeInView(Find("Board"));
     ExpectWholeInView(Find("Tumka"));
+    ExpectApart(Find("Tray"), Find("Tumka"));
+    ExpectApart(Find("Tray"), Find("CabinBoy/hips"));  // His glow may lie behind the tray, but not he.
   }
 }
 

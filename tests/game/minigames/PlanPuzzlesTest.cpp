@@ -54,7 +54,7 @@ TEST_F(PlanPuzzlesTest, AGameLeftBeforeItIsWonOpensNothingAndAWonGameLowersNothi
   EXPECT_EQ(UpdateProgress::Progress(), 23);
 }
 
-TEST_F(PlanPuzzlesTest, EveryPieceIsEasyToTouchAndInReachOnEveryScreen) {
+TEST_F(PlanPuzzlesTest, EveryPieceIsEasyToTouchAndInReachBesideTumkaOnEveryScreen) {
   for (const Pixels& screen : kEveryShape) {
     SCOPED_TRACE(screen.x);
     StartAt("mini_game19", [&] { Screen::Resize(screen); });
@@ -67,6 +67,7 @@ TEST_F(PlanPuzzlesTest, EveryPieceIsEasyToTouchAndInReachOnEveryScreen) {
         ExpectClearOfThePauseButton(Piece(panel, piece));
       }
       ExpectWholeInView(Find(std::string(panel) + "/Tray/tray"));
+      ExpectApart(Find(std::string(panel) + "/Tray"), Find("Tumka"));
       Find(panel)->SetActive(false);
     }
   }

@@ -22,7 +22,6 @@ objects:
     use: minigames/plan/panel
     active: false
     objects:
-      ./tray: {sprite: minigames/plan/ship#tray}
       ./slot-tl: {sprite: minigames/plan/ship#slot-tl}
       ./slot-tr: {sprite: minigames/plan/ship#slot-tr}
       ./slot-bl: {sprite: minigames/plan/ship#slot-bl}

@@ -5,6 +5,8 @@
 
 namespace {
 
+const std::vector<std::string> kStuck{"Whale/clingers/Starfish", "Whale/clingers/Shell", "Whale/clingers/Starfish2"};
+
 class WhaleWashTest : public GameTest {
  protected:
   static Vec2 On(const std::string& name) { return Camera::Main()->WorldToScreen(Vec2(Find(name)->position())); }
@@ -32,20 +34,40 @@ class WhaleWashTest : public GameTest {
 TEST_F(WhaleWashTest, EveryPressTakesOffTheOneThingItComesDownOnAndAStrokeTakesNothing) {
   StartAt("NewAdsDemo");
   WaitForClearScreen();
-  const std::vector<std::string> stuck{"Whale/Starfish", "Whale/Shell", "Whale/Starfish2"};
-  for (const std::string& thing : stuck) ExpectEasyToTouch(Find(thing));
+  for (const std::string& thing : kStuck) ExpectEasyToTouch(Find(thing));
 
   Press(On("Whale/Mud/Markers/m12"));
-  DragTo(On("Whale/Starfish"));
+  DragTo(On("Whale/clingers/Starfish"));
   Release();
   EXPECT_EQ(Heard("pop"), 0) << "a stroke that began on the mud";
 
   // Back to back, each in a frame of its own, which need not hold a physics step.
-  for (const std::string& thing : stuck) Tap(On(thing));
+  for (const std::string& thing : kStuck) Tap(On(thing));
   EXPECT_EQ(Heard("pop"), 3);
   StepSeconds(0.5);
   EXPECT_TRUE(World::FindTagged("animeb").empty());
-  for (const std::string& thing : stuck) EXPECT_FALSE(World::Find(thing)) << thing;
+  for (const std::string& thing : kStuck) EXPECT_FALSE(World::Find(thing)) << thing;
+}
+
+TEST_F(WhaleWashTest, EveryRoundBringsAFreshSetOfWhatClingsThatComesOffAlike) {
+  StartAt("NewAdsDemo");
+  WaitForClearScreen();
+  Tap(On(kStuck.front()));  // The other two are left on in the first round.
+  for (int round = 1; round <= 2; ++round) {
+    SCOPED_TRACE(round);
+    MaskCameraGame2::Instance()->ShowImage();
+    ASSERT_TRUE(StepUntil([&] { return World::Find<CleaningMini2>()->Rounds() == round; }, 5));
+    ASSERT_TRUE(StepUntil([] { return Find("Whale/Mud")->active(); }, 10)) << "the next round";
+    StepSeconds(0.5);
+    EXPECT_EQ(World::FindTagged("animeb").size(), kStuck.size()) << "the leftovers make way for the new set";
+    for (const std::string& thing : kStuck) {
+      ExpectEasyToTouch(Find(thing));
+      Tap(On(thing));
+    }
+    StepSeconds(0.5);
+    EXPECT_TRUE(World::FindTagged("animeb").empty());
+  }
+  EXPECT_EQ(Heard("pop"), 7);
 }
 
 TEST_F(WhaleWashTest, TheDustFadesOnceNineMarkersOfTenAreRubbedAndComesBackWhole) {

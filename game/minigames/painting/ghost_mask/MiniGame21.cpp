@@ -19,7 +19,9 @@ void MiniGame21::Describe(Schema<MiniGame21>& schema) {
       .Field("maskPart1", &MiniGame21::maskPart1)
       .Field("maskPart2", &MiniGame21::maskPart2)
       .Field("maskPart3", &MiniGame21::maskPart3)
-      .Field("paint", &MiniGame21::paint);
+      .Field("paint", &MiniGame21::paint)
+      .Field("wholeMask", &MiniGame21::wholeMask)
+      .Field("tumka", &MiniGame21::tumka);
 }
 
 void MiniGame21::OnStart() {
@@ -70,6 +72,8 @@ Routine MiniGame21::Mask() {
 void MiniGame21::FinishedThePaintedMask() { Run(Closing()); }
 
 Routine MiniGame21::Closing() {
+  wholeMask->SetActive(true);
+  tumka->SetBool("JoyBool", true);
   co_await SayWhole(Voice("tb-112").Polish("tb-180"), 1);
   SwitchTo(Scenes::Scene85);
 }

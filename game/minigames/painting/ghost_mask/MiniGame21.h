@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Animator.h"
 #include "game/minigames/painting/flag/ConnectionPoints.h"
 #include "game/minigames/painting/shared/DotGame.h"
 
@@ -29,6 +30,9 @@ class MiniGame21 : public DotGame {
 
   Handle<ConnectionPoints> firstPart, secondPart, thirdPart;
   Handle<Object> maskPart1, maskPart2, maskPart3, paint;
+  /// The finished mask, shown whole while Tumka cheers and praises it, since the puzzle's tray slides away at once.
+  Handle<Object> wholeMask;
+  Handle<Animator> tumka;
   bool isEasyMode = true;
 };
 

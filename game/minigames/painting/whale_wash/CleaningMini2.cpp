@@ -17,6 +17,9 @@ void CleaningLevels<Camera>::Describe(Schema<CleaningLevels>& schema) {
   schema.Field("tumkaAnimator", &CleaningLevels::tumkaAnimator)
       .Field("cleaned", &CleaningLevels::cleaned)
       .Field("shine", &CleaningLevels::shine)
+      .Field("clingers", &CleaningLevels::clingers)
+      .Field("clingTo", &CleaningLevels::clingTo)
+      .Optional()
       .Field("introduction", &CleaningLevels::introduction)
       .Field("again", &CleaningLevels::again)
       .Field("pause", &CleaningLevels::pause)
@@ -37,7 +40,15 @@ void CleaningLevels<Camera>::OnEnable() {
 template <class Camera>
 void CleaningLevels<Camera>::OnStart() {
   Release();
+  Cling();
   Run(Begin());
+}
+
+template <class Camera>
+void CleaningLevels<Camera>::Cling() {
+  if (!clingers) return;
+  if (clinging) clinging->Destroy();
+  clinging = clingers.Instantiate(clingTo);
 }
 
 template <class Camera>
@@ -98,6 +109,7 @@ void CleaningLevels<Camera>::NextLevel() {
     camera->Init();
     camera->painting = true;
   }
+  Cling();
 }
 
 template class CleaningLevels<MaskCamera>;

@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/effects/ParticleEmitter.h"
 #include "engine/input/Gestures.h"
+#include "engine/scene/Template.h"
 #include "game/minigames/painting/shared/MaskCamera.h"
 
 /// The steps of a level: begun, played, let go.
@@ -16,8 +17,8 @@ class BaseController : public Component {
 };
 
 /// Cleaning over a mask camera, round after round: the finger rubs the dust away, a press takes off a little thing
-/// tagged "animeb", and when the dust has gone the helper cheers and the next level brings it back. The levels run
-/// up to the stored "CleaningLevelsOpen" and start again from 0.
+/// tagged "animeb", and when the dust has gone the helper cheers and the next level brings it back, with a fresh set
+/// of the little things. The levels run up to the stored "CleaningLevelsOpen" and start again from 0.
 template <class Camera>
 class CleaningLevels : public BaseController {
  public:
@@ -43,9 +44,13 @@ class CleaningLevels : public BaseController {
   void OnPress(const Gesture& gesture);
   Routine Begin();
   Routine Celebrate();
+  /// A fresh set of `clingers` under `clingTo`, in place of whatever the round before left there.
+  void Cling();
 
   Handle<Animator> tumkaAnimator, cleaned;
   Handle<ParticleEmitter> shine;
+  Template clingers;
+  Handle<Object> clingTo, clinging;
   std::string introduction, again;
   float pause = 2.5F;  ///< Between the cheer and the next level.
 
