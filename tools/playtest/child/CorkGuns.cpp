@@ -24,6 +24,14 @@ std::optional<Vec2> Showing(const Object& thing) {
 /// Guns glimmer all the time, so what swells has one motion more than that.
 bool Swells(Handle<Object> thing, int glimmers) { return Tweens::Of(thing).count() > glimmers; }
 
+/// The middle of the swelling junk that lies over a gun, however much of the gun shows and whatever lies on top.
+std::optional<Vec2> SwellingJunk(const Object& gun, Vec2 place) {
+  for (const Handle<Collider>& over : Physics::AllAt(place)) {
+    if (&over->object() != &gun && Swells(over->object(), 0)) return over->Bounds().centre();
+  }
+  return std::nullopt;
+}
+
 struct Sights {
   std::vector<Vec2> swelling, guns, junkOverGuns;
 };
@@ -32,7 +40,12 @@ Sights LookAtTheHeap() {
   Sights sights;
   for (const Handle<GunCatchingController>& gun : World::FindAll<GunCatchingController>()) {
     if (gun->IsCaught() || !gun->object().active()) continue;
-    const Handle<Collider> over = Physics::At(Vec2(gun->object().position()));
+    const Vec2 place(gun->object().position());
+    if (const auto junk = SwellingJunk(gun->object(), place)) {
+      sights.swelling.push_back(*junk);
+      continue;
+    }
+    const Handle<Collider> over = Physics::At(place);
     if (const auto point = Showing(gun->object())) {
       (Swells(gun->object(), 1) ? sights.swelling : sights.guns).push_back(*point);
     } else if (over) {
