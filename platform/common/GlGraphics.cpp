@@ -134,8 +134,8 @@ void GlGraphics::DestroyTexture(TextureId texture) {
   }
 }
 
-/// Decoding pictures leaves scratch memory behind, and a closed scene its pages, which would otherwise stay with the game
-/// until it quits. Before a new scene's pages are decoded, the old ones' room is handed back.
+/// Decoding pictures leaves scratch memory behind, and a closed scene its pages, which would otherwise stay with the
+/// game until it quits. Before a new scene's pages are decoded, the old ones' room is handed back.
 void GlGraphics::HandBackFreedMemory() {
   if (std::exchange(pixelsChanged_, 0) < kPixelsWorthTrimming) return;
   glFinish();  // The driver lets go of what it copied the pixels through.

@@ -37,7 +37,7 @@ class GlGraphics final : public GraphicsDevice {
   TextureId white_ = 0;
   unsigned framebuffer_ = 0, renderbuffer_ = 0;
   Pixels frameSize_, offScreenSize_, pictureOrigin_{0}, window_{0};
-  Pixels origin_{0};                ///< Of the frame under way.
+  Pixels origin_{0};                                           ///< Of the frame under way.
   std::unordered_map<TextureId, std::int64_t> texturePixels_;  ///< Of each texture on the device, all levels.
-  std::int64_t pixelsChanged_ = 0;                            ///< Created or destroyed since the last frame began.
+  std::int64_t pixelsChanged_ = 0;                             ///< Created or destroyed since the last frame began.
 };
