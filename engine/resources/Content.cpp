@@ -17,6 +17,7 @@ using Parsed = std::map<std::string, Data>;
 struct ContentState {
   std::vector<std::string> folders = Engine::Current().options().contentFolders;
   Parsed parsed;
+  std::set<std::string> kept;      ///< Handed to callers that keep them in a form of their own, for the whole run.
   std::string firstForeseen;       ///< The file in which the others were named.
   std::future<Parsed> foreseeing;  ///< Waited for, if need be, when the state ends.
   Parsed foreseen;
@@ -34,18 +35,27 @@ std::vector<std::string> Places(const std::string& path, const std::vector<std::
 
 std::vector<std::string> Places(const std::string& path) { return Places(path, Service<ContentState>().folders); }
 
-/// Reads files that are about to be asked for. It runs on a thread, so it keeps to its own copy of the folders and
-/// touches nothing of the engine but the file system.
+/// Reads files that are about to be asked for. It runs on a thread, so it keeps to its own copies of the folders and of
+/// what the main thread holds, and touches nothing of the engine but the file system. What is held already is not read
+/// again, though the files that it names are.
 class Foreseer {
  public:
-  Foreseer(std::vector<std::string> folders, std::vector<std::string> extensions)
-      : files_(Files()), folders_(std::move(folders)), extensions_(std::move(extensions)) {}
+  Foreseer(const ContentState& state, std::vector<std::string> extensions)
+      : files_(Files()),
+        folders_(state.folders),
+        extensions_(std::move(extensions)),
+        held_(state.parsed),
+        kept_(state.kept) {}
 
   Parsed Parse(const std::string& first) {
     std::vector<std::string> waiting{first};
     while (!waiting.empty()) {
       const std::string path = waiting.back();
       waiting.pop_back();
+      if (const auto held = held_.find(path); held != held_.end()) {
+        Follow(held->second, waiting);
+        continue;
+      }
       // A fault is left for the main thread to find and report.
       try {
         if (std::optional<std::string> yaml = Read(path)) Follow(parsed_[path] = Data::Parse(*yaml, path), waiting);
@@ -75,7 +85,7 @@ class Foreseer {
     const std::string name = data.text().substr(0, data.text().find('#'));
     for (const std::string& extension : extensions_) {
       const std::string path = name + extension;
-      if (parsed_.contains(path) || !tried_.insert(path).second) continue;
+      if (kept_.contains(path) || !tried_.insert(path).second) continue;
       if (std::ranges::any_of(Places(path, folders_), [&](const auto& place) { return files_.Exists(place); })) {
         waiting.push_back(path);
       }
@@ -84,8 +94,8 @@ class Foreseer {
 
   FileSystem& files_;
   std::vector<std::string> folders_, extensions_;
-  Parsed parsed_;
-  std::set<std::string> tried_;
+  Parsed held_, parsed_;
+  std::set<std::string> kept_, tried_;
 };
 
 /// What was foreseen of `path`, if anything; the rest stays for later calls. The first file is waited for, as the
@@ -99,6 +109,13 @@ std::optional<Data> TakeForeseen(const std::string& path) {
   Data data = std::move(found->second);
   state.foreseen.erase(found);
   return data;
+}
+
+std::optional<Data> Parse(const std::string& path) {
+  if (std::optional<Data> foreseen = TakeForeseen(path)) return foreseen;
+  const std::optional<std::string> yaml = Content::Read(path);
+  if (!yaml) return std::nullopt;
+  return Data::Parse(*yaml, path);
 }
 
 }  // namespace
@@ -126,16 +143,15 @@ std::vector<std::string> Content::List(const std::string& folder) {
 Data Content::Yaml(const std::string& path) {
   auto& parsed = Service<ContentState>().parsed;
   if (const auto known = parsed.find(path); known != parsed.end()) return known->second;
-  std::optional<Data> data = ParseOnce(path);
+  std::optional<Data> data = Parse(path);
   if (!data) throw DataError(path + ": no such file");
   return parsed[path] = std::move(*data);
 }
 
 std::optional<Data> Content::ParseOnce(const std::string& path) {
-  if (std::optional<Data> foreseen = TakeForeseen(path)) return foreseen;
-  const std::optional<std::string> yaml = Read(path);
-  if (!yaml) return std::nullopt;
-  return Data::Parse(*yaml, path);
+  std::optional<Data> data = Parse(path);
+  if (data) Service<ContentState>().kept.insert(path);
+  return data;
 }
 
 void Content::ForgetForeseen() {
@@ -151,7 +167,7 @@ void Content::Foresee(const std::string& path, std::vector<std::string> extensio
   ForgetForeseen();
   ContentState& state = Service<ContentState>();
   state.firstForeseen = path;
-  state.foreseeing = std::async(std::launch::async, [foreseer = Foreseer(state.folders, std::move(extensions)),
+  state.foreseeing = std::async(std::launch::async, [foreseer = Foreseer(state, std::move(extensions)),
                                                      path]() mutable { return foreseer.Parse(path); });
 }
 

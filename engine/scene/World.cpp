@@ -188,19 +188,27 @@ void World::AdvanceLoading() {
 
 Handle<Object> World::Create(std::string name) { return ActiveScene().root().AddChild(std::move(name)); }
 
-Handle<Object> World::Find(std::string_view path, Inactive inactive) {
-  const std::size_t slash = path.find('/');
-  Handle<Object> best;
+Handle<Object> World::Find(std::string_view path, Inactive inactive) { return FindFirst({&path, 1}, inactive); }
+
+Handle<Object> World::FindFirst(std::span<const std::string_view> paths, Inactive inactive) {
+  // Of the matches of one path, the shallowest is taken, and of those the first found.
+  std::vector<Handle<Object>> best(paths.size());
   const auto depth = [](const Object& object) { return std::ranges::count(object.Path(), '/'); };
   for (const auto& scene : Scenes()) {
     scene->root().Visit(inactive, [&](Object& object) {
-      if (object.name() != path.substr(0, slash) || &object == &scene->root()) return;
-      const Handle<Object> match = slash == std::string_view::npos ? object : object.Find(path.substr(slash + 1));
-      const bool wanted = match && (inactive == Inactive::Include || match->active());
-      if (wanted && (!best || depth(*match) < depth(*best))) best = match;
+      if (&object == &scene->root()) return;
+      for (std::size_t index = 0; index < paths.size(); ++index) {
+        const std::string_view path = paths[index];
+        const std::size_t slash = path.find('/');
+        if (object.name() != path.substr(0, slash)) continue;
+        const Handle<Object> match = slash == std::string_view::npos ? object : object.Find(path.substr(slash + 1));
+        const bool wanted = match && (inactive == Inactive::Include || match->active());
+        if (wanted && (!best[index] || depth(*match) < depth(*best[index]))) best[index] = match;
+      }
     });
   }
-  return best;
+  const auto found = std::ranges::find_if(best, [](const Handle<Object>& match) { return static_cast<bool>(match); });
+  return found != best.end() ? *found : Handle<Object>();
 }
 
 std::vector<Handle<Object>> World::FindTagged(std::string_view tag) {

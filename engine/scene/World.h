@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,8 @@ class World {
 
   /// By name or path, as `Object::Find`.
   static Handle<Object> Find(std::string_view path, Inactive inactive = Inactive::Skip);
+  /// What `Find` gives for the first of the paths that it finds, in one walk of the world.
+  static Handle<Object> FindFirst(std::span<const std::string_view> paths, Inactive inactive = Inactive::Skip);
   static std::vector<Handle<Object>> FindTagged(std::string_view tag);
 
   template <class T>

@@ -156,6 +156,23 @@ TEST_F(ObjectTest, AnAddedSceneLeavesTheOthersOpenAndHandsBackWhenUnloaded) {
   EXPECT_EQ(World::Unload("Stage1"), nullptr);
 }
 
+TEST_F(ObjectTest, ASearchOfSeveralPathsTakesTheFirstFoundAndItsShallowestMatch) {
+  ASSERT_TRUE(Stage("objects: {}"));
+  const Handle<Object> deep = World::Create("Outer")->AddChild("Panel")->AddChild("Close");
+  const Handle<Object> shallow = World::Create("Panel")->AddChild("Close");
+  const Handle<Object> ad = World::Create("Ad");
+  const Handle<Object> adClose = ad->AddChild("Close");
+  ad->SetActive(false);
+  const std::string_view paths[] = {"Ad/Close", "Panel/Close", "Outer"};
+
+  EXPECT_EQ(World::FindFirst(paths).get(), shallow.get());
+  EXPECT_EQ(World::Find("Panel/Close").get(), shallow.get());
+  EXPECT_EQ(World::FindFirst(paths, Inactive::Include).get(), adClose.get());
+  shallow->SetActive(false);
+  EXPECT_EQ(World::FindFirst(paths).get(), deep.get());
+  EXPECT_FALSE(World::FindFirst(std::span(paths).first(1)));
+}
+
 TEST_F(ObjectTest, TheCameraMapsTheScreenAndNoticesWhatComesIntoView) {
   ASSERT_TRUE(Stage("objects: {Camera: {at: [2, 1], Camera: {size: 4}}, Fish: {sprite: dot, at: [20, 0]}}"));
   EXPECT_LT(glm::distance(Camera::Main()->ScreenToWorld({640, 720}), Vec2(2, 5)), 1e-4);

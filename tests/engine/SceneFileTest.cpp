@@ -1,5 +1,8 @@
+#include <mutex>
+
 #include <fmt/format.h>
 
+#include "engine/device/FileSystem.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/resources/Content.h"
@@ -184,6 +187,54 @@ TEST_F(SceneFileTest, AScenesFilesReadAheadAreTheOnesItIsBuiltFromAndTheirMistak
   World::Foresee("Broken");
   EXPECT_FALSE(LoadScene("Broken"));
   EXPECT_EQ(Logged("kit/broken.yaml:3:"), 1);
+}
+
+/// Counts the reads of each file, from any thread.
+class CountingFiles : public FileSystem {
+ public:
+  explicit CountingFiles(FileSystem& files) : files_(files) {}
+
+  int Reads(std::string_view file) {
+    const std::scoped_lock lock(mutex_);
+    return static_cast<int>(
+        std::ranges::count_if(reads_, [&](const std::string& path) { return path.ends_with(file); }));
+  }
+
+  bool Exists(const std::string& path) override { return files_.Exists(path); }
+  std::optional<std::string> Read(const std::string& path) override {
+    const std::scoped_lock lock(mutex_);
+    reads_.push_back(path);
+    return files_.Read(path);
+  }
+  std::vector<std::string> List(const std::string& folder) override { return files_.List(folder); }
+  void Write(const std::string& path, std::string_view bytes) override { files_.Write(path, bytes); }
+  void Rename(const std::string& from, const std::string& to) override { files_.Rename(from, to); }
+  void Remove(const std::string& path) override { files_.Remove(path); }
+
+ private:
+  FileSystem& files_;
+  std::mutex mutex_;
+  std::vector<std::string> reads_;
+};
+
+TEST_F(SceneFileTest, WhatTheGameHoldsIsNotReadAheadAgainButWhatItNamesIs) {
+  CountingFiles counting(files);
+  disk = &counting;
+  Restart();
+  WriteContent("kit/table.yaml", "objects: {Pie: {use: kit/pie}}");
+  WriteContent("kit/pie.yaml", "Pie: {bites: 1}");
+  WriteContent("scenes/First.yaml", "objects: {Table: {use: kit/table}}");
+  WriteContent("scenes/Second.yaml", "objects: {Table: {use: kit/table}, Chair: {use: kit/chair}}");
+  WriteContent("kit/chair.yaml", "Pie: {bites: 2}");
+  ASSERT_TRUE(LoadScene("First"));
+
+  World::Foresee("Second");
+  ASSERT_TRUE(LoadScene("Second"));
+  EXPECT_EQ(counting.Reads("kit/table.yaml"), 1);
+  EXPECT_EQ(counting.Reads("kit/chair.yaml"), 1);
+  EXPECT_EQ(Find<Pie>("Chair")->bites, 2);
+  engine.reset();
+  disk = &files;
 }
 
 TEST_F(SceneFileTest, AScenesOwnFileIsReadAnewEachTimeItIsOpened) {

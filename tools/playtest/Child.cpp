@@ -1,5 +1,7 @@
 #include "tools/playtest/Child.h"
 
+#include <array>
+
 #include "engine/core/Names.h"
 #include "engine/core/Time.h"
 #include "engine/scene/World.h"
@@ -25,11 +27,10 @@ const Strategy* StrategyFor(std::string_view scene) {
 
 /// The button that closes whatever covers the scene, if anything does.
 Handle<Object> WayOut() {
-  for (const char* path : {"FullScreenAd/Close", "WarningPanel/Cancel", "LevelChooser/Home", "SettingsPanel/Close",
-                           "PausePanel/ResumeButton"}) {
-    if (const Handle<Object> button = World::Find(path)) return button;
-  }
-  return {};
+  static constexpr std::array<std::string_view, 5> kClosers{"FullScreenAd/Close", "WarningPanel/Cancel",
+                                                            "LevelChooser/Home", "SettingsPanel/Close",
+                                                            "PausePanel/ResumeButton"};
+  return World::FindFirst(kClosers);
 }
 
 Routine Glance() { co_await RealSeconds(kGlanceSeconds); }
