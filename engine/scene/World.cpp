@@ -191,24 +191,28 @@ Handle<Object> World::Create(std::string name) { return ActiveScene().root().Add
 Handle<Object> World::Find(std::string_view path, Inactive inactive) { return FindFirst({&path, 1}, inactive); }
 
 Handle<Object> World::FindFirst(std::span<const std::string_view> paths, Inactive inactive) {
-  // Of the matches of one path, the shallowest is taken, and of those the first found.
-  std::vector<Handle<Object>> best(paths.size());
+  struct Search {
+    std::string_view first, rest;  ///< The path's first name, and what follows its slash, if it has one.
+    Handle<Object> best;           ///< The shallowest match, and of those the first found.
+  };
+  std::vector<Search> searches;
+  for (const std::string_view path : paths) {
+    const std::size_t slash = path.find('/');
+    searches.push_back({path.substr(0, slash), slash == std::string_view::npos ? "" : path.substr(slash + 1), {}});
+  }
   const auto depth = [](const Object& object) { return std::ranges::count(object.Path(), '/'); };
   for (const auto& scene : Scenes()) {
     scene->root().Visit(inactive, [&](Object& object) {
-      if (&object == &scene->root()) return;
-      for (std::size_t index = 0; index < paths.size(); ++index) {
-        const std::string_view path = paths[index];
-        const std::size_t slash = path.find('/');
-        if (object.name() != path.substr(0, slash)) continue;
-        const Handle<Object> match = slash == std::string_view::npos ? object : object.Find(path.substr(slash + 1));
+      for (Search& search : searches) {
+        if (object.name() != search.first || &object == &scene->root()) continue;
+        const Handle<Object> match = search.rest.empty() ? object : object.Find(search.rest);
         const bool wanted = match && (inactive == Inactive::Include || match->active());
-        if (wanted && (!best[index] || depth(*match) < depth(*best[index]))) best[index] = match;
+        if (wanted && (!search.best || depth(*match) < depth(*search.best))) search.best = match;
       }
     });
   }
-  const auto found = std::ranges::find_if(best, [](const Handle<Object>& match) { return static_cast<bool>(match); });
-  return found != best.end() ? *found : Handle<Object>();
+  const auto found = std::ranges::find_if(searches, [](const Search& search) { return bool(search.best); });
+  return found != searches.end() ? found->best : Handle<Object>();
 }
 
 std::vector<Handle<Object>> World::FindTagged(std::string_view tag) {
