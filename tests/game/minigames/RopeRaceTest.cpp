@@ -1,7 +1,13 @@
+#include <set>
+
+#include <fmt/ranges.h>
+
+#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/device/Store.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 #include "game/minigames/action/rope_race/EnemyController_Update.h"
 #include "game/minigames/action/rope_race/MiniGame3Behaviour_Update.h"
@@ -100,6 +106,65 @@ TEST_F(RopeRaceTest, ALateStartLosesAndASlowChildWinsTheReplay) {
   ASSERT_TRUE(StepUntil([&] { return Heard("tb-50") == 1; }));
   EXPECT_EQ(Store::GetFloat("enemy_delay"), 2);
 }
+
+/// Whether the edge of the view runs through the thing's picture, so that part of it shows.
+bool Cut(const Object& thing) {
+  std::optional<Rect> picture;
+  for (const Handle<SpriteRenderer>& sprite : thing.AllBeneath<SpriteRenderer>()) {
+    if (!sprite->live()) continue;
+    const Rect own = sprite->Bounds();
+    picture = picture.value_or(own).Including(own.min).Including(own.max);
+  }
+  const Rect view = Camera::Main()->View();
+  if (!picture || !picture->Overlaps(view)) return false;
+  return !(view.Contains(picture->min) && view.Contains(picture->max));
+}
+
+struct Shots {
+  const char* scene;
+  std::vector<std::string> opening;  ///< Who must not be cut in the opening shot.
+};
+
+class RopeRaceShotsTest : public GameTest, public testing::WithParamInterface<Shots> {
+ protected:
+  static StateInfo Shot() { return Find<Animator>("Camera")->Current(); }
+  static bool Opening() { return Shot().clip == "on-papa"; }
+  /// Between the pans to Tumka and away from her.
+  static bool CloseUp() {
+    const float at = Shot().progress * Shot().length;
+    return Shot().clip == "to_tumka_mini_game_3" && at > 0.7F && at < 2;
+  }
+  static bool Race() { return Shot().clip == "to_tumka_mini_game_3" && Shot().progress >= 1; }
+};
+
+TEST_P(RopeRaceShotsTest, NobodyIsCutByTheEdgeWhileTheCameraHoldsOnEveryScreen) {
+  const std::vector<std::string> everyone = {"Papa", "Tumka", "Mary", "Pig", "Fox", "Giraffe", "Cat", "Parrot"};
+  for (const Pixels& screen : kEveryShape) {
+    SCOPED_TRACE(screen.x);
+    StartAt(GetParam().scene, [&] { Screen::Resize(screen); });
+    std::set<std::string> cut;
+    const auto look = [&](std::string_view shot, const std::vector<std::string>& cast) {
+      for (const std::string& name : cast) {
+        if (Cut(*Find(name))) cut.insert(fmt::format("{} in the {}", name, shot));
+      }
+    };
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          if (Opening()) look("opening", GetParam().opening);
+          if (CloseUp()) look("close-up", everyone);
+          if (Race()) look("race", everyone);
+          return Race();
+        },
+        15));
+    EXPECT_TRUE(cut.empty()) << fmt::format("{}", fmt::join(cut, ", "));
+  }
+}
+
+// In the old race Mary climbs to her yard, out of the top of the opening shot, while Papa speaks.
+INSTANTIATE_TEST_SUITE_P(BothRaces, RopeRaceShotsTest,
+                         testing::Values(Shots{"mini_game3", {"Papa", "Tumka", "Pig", "Fox", "Giraffe", "Cat"}},
+                                         Shots{"mini_game3_update",
+                                               {"Papa", "Tumka", "Mary", "Pig", "Fox", "Giraffe", "Cat"}}));
 
 }  // namespace
 }  // namespace RopeRace
