@@ -41,6 +41,17 @@ TEST_F(WalkersTest, EveryDancerIsEasyToTouchOnEveryScreen) {
   }
 }
 
+TEST_F(WalkersTest, OnTheWidestScreenTheDancersSpreadOverTheBeachUntilNoneHidesTheNextInItsRow) {
+  StartAt("mini_game26", [] { Screen::Resize(kEveryShape.back()); });
+  WaitForClearScreen();
+  std::map<float, std::vector<Handle<Object>>> rows;
+  for (const char* dancer : kDancers) rows[Find(dancer)->position().y].push_back(Find(dancer));
+  for (auto& [y, row] : rows) {
+    std::ranges::sort(row, {}, [](Handle<Object> dancer) { return dancer->position().x; });
+    for (std::size_t i = 1; i < row.size(); ++i) ExpectApart(row[i - 1], row[i]);
+  }
+}
+
 TEST_F(WalkersTest, ATappedDancerStopsAndWalksToItsOwnPlaceOnceButTapsBeforeTheLineAndOnMaryDoNothing) {
   StartAt("mini_game26");
   WaitForClearScreen();
