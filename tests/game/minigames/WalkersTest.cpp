@@ -8,8 +8,8 @@
 namespace {
 
 // In the order of their places.
-constexpr const char* kDancers[] = {"Cat", "Dog", "Giraffe", "CabinBoy", "Raccoon", "Papa",
-                                    "Pig", "Fox", "Bosun",   "Lion",     "Leopard", "Helmsman"};
+constexpr const char* kDancers[] = {"Lion", "Giraffe", "Bosun",   "Fox", "Helmsman", "CabinBoy",
+                                    "Pig",  "Cat",     "Leopard", "Dog", "Raccoon",  "Papa"};
 constexpr int kCount = static_cast<int>(std::size(kDancers));
 
 class WalkersTest : public GameTest {

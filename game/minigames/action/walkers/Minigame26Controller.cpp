@@ -46,7 +46,7 @@ void Minigame26Controller::OnStart() {
 // away from the leftmost over it, as far as keeps every hit area on the screen, so that each stands clearer of the
 // next.
 void Minigame26Controller::SpreadOut() {
-  constexpr float kRoom = 0.1F;  // Between the last hit area and the screen's edge.
+  constexpr float kRoom = 0.3F;  // Between the last hit area and the screen's edge, so that no picture grazes it.
   const float edge = Camera::Main()->View().max.x - kRoom;
   float left = std::numeric_limits<float>::max();
   for (const Handle<PlayerController>& dancer : characters) left = std::min(left, dancer->object().position().x);
