@@ -120,51 +120,41 @@ bool Cut(const Object& thing) {
   return !(view.Contains(picture->min) && view.Contains(picture->max));
 }
 
-struct Shots {
-  const char* scene;
-  std::vector<std::string> opening;  ///< Who must not be cut in the opening shot.
-};
-
-class RopeRaceShotsTest : public GameTest, public testing::WithParamInterface<Shots> {
+class RopeRaceShotsTest : public GameTest, public testing::WithParamInterface<const char*> {
  protected:
-  static StateInfo Shot() { return Find<Animator>("Camera")->Current(); }
-  static bool Opening() { return Shot().clip == "on-papa"; }
-  /// Between the pans to Tumka and away from her.
-  static bool CloseUp() {
-    const float at = Shot().progress * Shot().length;
-    return Shot().clip == "to_tumka_mini_game_3" && at > 0.7F && at < 2;
+  static bool Racing() {
+    const StateInfo shot = Find<Animator>("Camera")->Current();
+    return shot.clip == "to_tumka_mini_game_3" && shot.progress >= 1;
   }
-  static bool Race() { return Shot().clip == "to_tumka_mini_game_3" && Shot().progress >= 1; }
 };
 
-TEST_P(RopeRaceShotsTest, NobodyIsCutByTheEdgeWhileTheCameraHoldsOnEveryScreen) {
-  const std::vector<std::string> everyone = {"Papa", "Tumka", "Mary", "Pig", "Fox", "Giraffe", "Cat", "Parrot"};
+TEST_P(RopeRaceShotsTest, NobodyIsCutByTheEdgeWhereverTheCameraHoldsOnEveryScreen) {
+  constexpr const char* kCast[] = {"Papa", "Tumka", "Mary", "Pig", "Fox", "Giraffe", "Cat", "Parrot"};
   for (const Pixels& screen : kEveryShape) {
     SCOPED_TRACE(screen.x);
-    StartAt(GetParam().scene, [&] { Screen::Resize(screen); });
-    std::set<std::string> cut;
-    const auto look = [&](std::string_view shot, const std::vector<std::string>& cast) {
-      for (const std::string& name : cast) {
-        if (Cut(*Find(name))) cut.insert(fmt::format("{} in the {}", name, shot));
-      }
-    };
+    StartAt(GetParam(), [&] { Screen::Resize(screen); });
+    std::map<std::string, double> cut;  // Who, and when first.
+    Rect before{};
     ASSERT_TRUE(StepUntil(
         [&] {
-          if (Opening()) look("opening", GetParam().opening);
-          if (CloseUp()) look("close-up", everyone);
-          if (Race()) look("race", everyone);
-          return Race();
+          // A figure may be cut as the camera pans past it, but not in a shot that it holds or slowly pushes into.
+          constexpr float kHolding = 0.01F;  // Of the view's height, that its corners move in a frame.
+          const Rect view = Camera::Main()->View();
+          const float moved = glm::distance(view.min, before.min) + glm::distance(view.max, before.max);
+          if (moved < kHolding * view.size().y) {
+            for (const char* name : kCast) {
+              if (Cut(*Find(name))) cut.emplace(name, Time::Now());
+            }
+          }
+          before = view;
+          return Racing();
         },
         15));
-    EXPECT_TRUE(cut.empty()) << fmt::format("{}", fmt::join(cut, ", "));
+    for (const auto& [name, seconds] : cut) ADD_FAILURE() << name << " is cut from " << seconds << " s";
   }
 }
 
-// In the old race Mary climbs to her yard, out of the top of the opening shot, while Papa speaks.
-INSTANTIATE_TEST_SUITE_P(BothRaces, RopeRaceShotsTest,
-                         testing::Values(Shots{"mini_game3", {"Papa", "Tumka", "Pig", "Fox", "Giraffe", "Cat"}},
-                                         Shots{"mini_game3_update",
-                                               {"Papa", "Tumka", "Mary", "Pig", "Fox", "Giraffe", "Cat"}}));
+INSTANTIATE_TEST_SUITE_P(BothRaces, RopeRaceShotsTest, testing::Values("mini_game3", "mini_game3_update"));
 
 }  // namespace
 }  // namespace RopeRace
