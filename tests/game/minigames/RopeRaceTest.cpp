@@ -1,7 +1,13 @@
+#include <set>
+
+#include <fmt/ranges.h>
+
+#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/device/Store.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 #include "game/minigames/action/rope_race/EnemyController_Update.h"
 #include "game/minigames/action/rope_race/MiniGame3Behaviour_Update.h"
@@ -100,6 +106,55 @@ TEST_F(RopeRaceTest, ALateStartLosesAndASlowChildWinsTheReplay) {
   ASSERT_TRUE(StepUntil([&] { return Heard("tb-50") == 1; }));
   EXPECT_EQ(Store::GetFloat("enemy_delay"), 2);
 }
+
+/// Whether the edge of the view runs through the thing's picture, so that part of it shows.
+bool Cut(const Object& thing) {
+  std::optional<Rect> picture;
+  for (const Handle<SpriteRenderer>& sprite : thing.AllBeneath<SpriteRenderer>()) {
+    if (!sprite->live()) continue;
+    const Rect own = sprite->Bounds();
+    picture = picture.value_or(own).Including(own.min).Including(own.max);
+  }
+  const Rect view = Camera::Main()->View();
+  if (!picture || !picture->Overlaps(view)) return false;
+  return !(view.Contains(picture->min) && view.Contains(picture->max));
+}
+
+class RopeRaceShotsTest : public GameTest, public testing::WithParamInterface<const char*> {
+ protected:
+  static bool Racing() {
+    const StateInfo shot = Find<Animator>("Camera")->Current();
+    return shot.clip == "to_tumka_mini_game_3" && shot.progress >= 1;
+  }
+};
+
+TEST_P(RopeRaceShotsTest, NobodyIsCutByTheEdgeWhereverTheCameraHoldsOnEveryScreen) {
+  constexpr const char* kCast[] = {"Papa", "Tumka", "Mary", "Pig", "Fox", "Giraffe", "Cat", "Parrot"};
+  for (const Pixels& screen : kEveryShape) {
+    SCOPED_TRACE(screen.x);
+    StartAt(GetParam(), [&] { Screen::Resize(screen); });
+    std::map<std::string, double> cut;  // Who, and when first.
+    Rect before{};
+    ASSERT_TRUE(StepUntil(
+        [&] {
+          // A figure may be cut as the camera pans past it, but not in a shot that it holds or slowly pushes into.
+          constexpr float kHolding = 0.01F;  // Of the view's height, that its corners move in a frame.
+          const Rect view = Camera::Main()->View();
+          const float moved = glm::distance(view.min, before.min) + glm::distance(view.max, before.max);
+          if (moved < kHolding * view.size().y) {
+            for (const char* name : kCast) {
+              if (Cut(*Find(name))) cut.emplace(name, Time::Now());
+            }
+          }
+          before = view;
+          return Racing();
+        },
+        15));
+    for (const auto& [name, seconds] : cut) ADD_FAILURE() << name << " is cut from " << seconds << " s";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothRaces, RopeRaceShotsTest, testing::Values("mini_game3", "mini_game3_update"));
 
 }  // namespace
 }  // namespace RopeRace

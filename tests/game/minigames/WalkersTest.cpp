@@ -8,8 +8,8 @@
 namespace {
 
 // In the order of their places.
-constexpr const char* kDancers[] = {"Cat", "Dog", "Giraffe", "CabinBoy", "Raccoon", "Papa",
-                                    "Pig", "Fox", "Bosun",   "Lion",     "Leopard", "Helmsman"};
+constexpr const char* kDancers[] = {"Lion", "Giraffe", "Bosun",   "Fox", "Helmsman", "CabinBoy",
+                                    "Pig",  "Cat",     "Leopard", "Dog", "Raccoon",  "Papa"};
 constexpr int kCount = static_cast<int>(std::size(kDancers));
 
 class WalkersTest : public GameTest {
@@ -38,6 +38,17 @@ TEST_F(WalkersTest, EveryDancerIsEasyToTouchOnEveryScreen) {
       ExpectClearOfThePauseButton(Find(dancer));
       ExpectWholeInView(Find(dancer));
     }
+  }
+}
+
+TEST_F(WalkersTest, OnTheWidestScreenTheDancersSpreadOverTheBeachUntilNoneHidesTheNextInItsRow) {
+  StartAt("mini_game26", [] { Screen::Resize(kEveryShape.back()); });
+  WaitForClearScreen();
+  std::map<float, std::vector<Handle<Object>>> rows;
+  for (const char* dancer : kDancers) rows[Find(dancer)->position().y].push_back(Find(dancer));
+  for (auto& [y, row] : rows) {
+    std::ranges::sort(row, {}, [](Handle<Object> dancer) { return dancer->position().x; });
+    for (std::size_t i = 1; i < row.size(); ++i) ExpectApart(row[i - 1], row[i]);
   }
 }
 

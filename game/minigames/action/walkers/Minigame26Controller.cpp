@@ -1,8 +1,11 @@
 #include "game/minigames/action/walkers/Minigame26Controller.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/graphics/Camera.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
@@ -26,6 +29,7 @@ void Minigame26Controller::OnStart() {
     // Without a place of its own a dancer could never arrive, and the game would never end.
     Log::Error("{}: {} dancers need as many places, not {}", object().name(), characters.size(), wayPoints.size());
   }
+  SpreadOut();
   AudioControllerBase::Release(false);
   AudioControllerBase::PlayMusic("Loop_6_song", 1, true);
   for (const Handle<PlayerController>& dancer : characters) {
@@ -36,6 +40,27 @@ void Minigame26Controller::OnStart() {
   World::Find("Mary")->Get<PlayerController>()->animPlayer->SetInt("IdleType", 3);
   AudioController::PlaySound("crowd_sound", StreamGroup::FX, 1, true);
   Run(Party());
+}
+
+// The dancers are placed for the narrowest screen. A wider one shows more of the beach to the right, and they stretch
+// away from the leftmost over it, as far as keeps every hit area on the screen, so that each stands clearer of the
+// next.
+void Minigame26Controller::SpreadOut() {
+  constexpr float kRoom = 0.3F;  // Between the last hit area and the screen's edge, so that no picture grazes it.
+  const float edge = Camera::Main()->View().max.x - kRoom;
+  float left = std::numeric_limits<float>::max();
+  for (const Handle<PlayerController>& dancer : characters) left = std::min(left, dancer->object().position().x);
+  float stretch = std::numeric_limits<float>::infinity();
+  for (const Handle<PlayerController>& dancer : characters) {
+    const float x = dancer->object().position().x, reach = dancer->object().Get<Collider>()->Bounds().max.x - x;
+    if (x > left) stretch = std::min(stretch, (edge - reach - left) / (x - left));
+  }
+  if (stretch <= 1 || !std::isfinite(stretch)) return;
+  for (const Handle<PlayerController>& dancer : characters) {
+    Vec3 at = dancer->object().position();
+    at.x = left + (at.x - left) * stretch;
+    dancer->object().SetPosition(at);
+  }
 }
 
 Routine Minigame26Controller::Party() {

@@ -19,6 +19,7 @@ class Minigame26Controller : public Component {
   void OnStart() override;
   void OnUpdate() override;
 
+  void SpreadOut();
   Routine Party();
   Routine Say(const Line& line);
   void SendOff(std::size_t index);
