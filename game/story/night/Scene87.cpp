@@ -11,7 +11,7 @@ class Scene87 : public DeckAtNight {
 
   Routine Story() {
     // The camera drifts over to Tumka and closes in on her while she tells it all.
-    Reframe(Camera::Main(), {1.4F, -0.6F}, 4.5F, 18);
+    Reframe(Camera::Main(), {1.4F, -1.05F}, 4.5F, 18);
     co_await StepForward();
     tolbo->SetBool("TalkBool", true);
     co_await Say(Voice("tb-164").Polish("tb-76"));
