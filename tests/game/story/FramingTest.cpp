@@ -25,7 +25,7 @@ const std::vector<Shot> kShots{
     {"Scene91", {"Tumka", "Bosun", "CabinBoy", "Helmsman"}, {2, 8, 12}},
     {"Scene98", {"Tumka"}, {1.5F, 4, 6.5F}},
     {"Scene99", {"Carrier1", "Carrier2", "Carrier3", "Carrier4", "Carrier5", "Carrier6"}, {1, 3, 5, 7}},
-    {"Scene113", {"Tumka"}, {1.5F}},
+    {"Scene113", {"Tumka", "Mary", "Papa", "Pig"}, {1.5F}},
     {"Scene114", {"Tumka", "Pig", "Dog", "PrinceBubble", "ShipBubble", "MaryBubble"}, {4, 7.5F}},
 };
 
