@@ -12,12 +12,12 @@ class Scene91 : public Component {
   }
 
  private:
+  // The crew stand in a row across the middle, which a very wide screen would leave small.
   static constexpr float kClosing = 1;
 
   void OnStart() override { Run(Story()); }
 
   Routine Story() {
-    // The crew stand in a row across the middle, which a very wide screen would leave small.
     const Handle<Camera> camera = Camera::Main();
     camera->size = Framed(5, kClosing);
     co_await NextFrame();
