@@ -23,7 +23,7 @@ class Scene99Controller : public Component {
 
   Routine Plot() {
     jollyRogger->Play("flag2");
-    MoveX(mainCamera, 9, 6).Eased(Ease::Linear);
+    MoveX(mainCamera, 8, 6).Eased(Ease::Linear);
     for (size_t i = 0; i < kWalkers; ++i) {
       pirate.at(i)->SetBool("WalkBool", true);
       Move(pirate.at(i), endPiratePoint.at(i), 8);

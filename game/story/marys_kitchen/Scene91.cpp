@@ -1,3 +1,4 @@
+#include "engine/graphics/Camera.h"
 #include "game/story/steps/Steps.h"
 #include "game/toolkit/scenekit/MyUtilClass.h"
 
@@ -11,13 +12,22 @@ class Scene91 : public Component {
   }
 
  private:
+  // The crew stand in a row across the middle, which a very wide screen would leave small.
+  static constexpr float kClosing = 1;
+
   void OnStart() override { Run(Story()); }
 
   Routine Story() {
+    const Handle<Camera> camera = Camera::Main();
+    camera->size = Framed(5, kClosing);
     co_await NextFrame();
     MyUtilClass::SetSortingLayerToBody(tolbo, SortingLayer::Tumka);
     for (const auto& pirate : pirates) MyUtilClass::SetSortingLayerToBody(pirate, SortingLayer::Tumka);
     co_await Seconds(1);
+
+    // The camera closes in on Tumka as she speaks.
+    Move(camera, {-0.9F, -0.5F}, 8);
+    Zoom(camera, Framed(4.4F, kClosing), 8);
 
     tolbo->SetBool("TalkBool", true);
     co_await Say(Voice("tb-167").Polish("tb-79"));

@@ -1,3 +1,4 @@
+#include "engine/graphics/Camera.h"
 #include "game/story/night/DeckAtNight.h"
 
 /// With the gold back aboard, Tumka tells in one breath of the fright and of where the gold will go.
@@ -9,6 +10,8 @@ class Scene87 : public DeckAtNight {
   void OnStart() override { Run(Story()); }
 
   Routine Story() {
+    // The camera drifts over to Tumka and closes in on her while she tells it all.
+    Reframe(Camera::Main(), {1.4F, -1.05F}, 4.5F, 18);
     co_await StepForward();
     tolbo->SetBool("TalkBool", true);
     co_await Say(Voice("tb-164").Polish("tb-76"));

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/core/Time.h"
+#include "engine/graphics/Screen.h"
+#include "framework/core/SmartAspectRatio.h"
 #include "framework/scenes/SceneLoader.h"
 #include "game/toolkit/scenekit/CameraMoveController.h"
 #include "game/toolkit/scenekit/EyesAdjuster.h"
@@ -146,7 +148,12 @@ Routine FrameWalk(Handle<Object> walker, Handle<Object> goal, float speed) {
   }
 }
 
-float Framed(float size) { return size * CameraMoveController::Widening(); }
+float Framed(float size, float closing) {
+  constexpr float kFramed = 16.F / 9;
+  const float aspect = Screen::Aspect();
+  if (aspect > kFramed) return SmartAspectRatio::SizeForAspect(size, aspect, closing, kFramed);
+  return size * CameraMoveController::Widening();
+}
 
 void Reframe(Handle<Camera> camera, Vec2 at, float size, float seconds) {
   Move(camera, at, seconds).Eased(Ease::InOutSine);

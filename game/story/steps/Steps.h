@@ -71,8 +71,9 @@ Routine FrameWalk(Handle<Object> walker, Handle<Object> goal, float speed);
 // The screen
 
 /// The camera size that shows on this screen what `size` shows on 16:9: larger on a narrower screen, as a camera pose
-/// draws back.
-float Framed(float size);
+/// draws back. On a wider screen a shot whose figures would look small in all that width comes closer, by as much of
+/// the width over 16:9 as `closing` says: 0 none, 1 half, 2 all.
+float Framed(float size, float closing = 0);
 /// The camera glides to a shot framed for 16:9, drawing back on a narrower screen as a camera pose does.
 void Reframe(Handle<Camera> camera, Vec2 at, float size, float seconds = 1.5F);
 

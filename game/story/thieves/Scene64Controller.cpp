@@ -11,14 +11,17 @@ class Scene64Controller : public Component {
   }
 
  private:
+  // The ship fills the middle of the screen, which a very wide one would leave small.
+  static constexpr float kClosing = 1;
+
   void OnStart() override {
-    mainCamera->size = Framed(4);
+    mainCamera->size = Framed(4, kClosing);
     Run(Cutscene());
   }
 
   Routine Cutscene() {
     co_await Seconds(0.2F);
-    Zoom(mainCamera, Framed(5), 10);
+    Zoom(mainCamera, Framed(5, kClosing), 10);
     switch (SceneLoader::GetCurrentScene()) {
       case Scenes::Scene64:
         co_await Sail(1, Sound("tb-140").Polish("tb-53"), 0.5F, Scenes::Scene65);
