@@ -41,6 +41,11 @@ class GameTest : public EngineTest {
   /// That the pictures of the two do not overlap, so that neither hides the other.
   static void ExpectApart(Handle<Object> one, Handle<Object> other);
 
+  /// How much of the thing's picture the main camera shows now, by the rules of the two above.
+  enum class Shown { Whole, Cut, None };
+  static Shown HowShown(Handle<Object> thing);
+  static bool UnderThePauseButton(Handle<Object> thing);
+
   /// The clips that began to play and the scenes that became active in this run, in order.
   std::vector<std::string> heard, visited;
 };
