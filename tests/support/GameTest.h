@@ -41,7 +41,8 @@ class GameTest : public EngineTest {
   /// That the pictures of the two do not overlap, so that neither hides the other.
   static void ExpectApart(Handle<Object> one, Handle<Object> other);
 
-  /// How much of the thing's picture the main camera shows now, by the rules of the two above.
+  /// How much of the thing's picture the main camera shows now, and whether any of it lies under the pause button,
+  /// by the same rules as `ExpectWholeInView` and `ExpectClearOfThePauseButton`, for checking frame after frame.
   enum class Shown { Whole, Cut, None };
   static Shown HowShown(Handle<Object> thing);
   static bool UnderThePauseButton(Handle<Object> thing);

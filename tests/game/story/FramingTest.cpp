@@ -1,3 +1,6 @@
+#include <map>
+#include <set>
+
 #include <fmt/core.h>
 
 #include "engine/core/Time.h"
