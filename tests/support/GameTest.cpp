@@ -52,6 +52,19 @@ std::optional<Rect> PictureBounds(const Object& thing) {
   return bounds;
 }
 
+/// The screen less the little room that a picture keeps from the frame, since one that grazes it looks cut.
+Rect ViewWithRoom() {
+  const Rect screen = Camera::Main()->View();
+  const Vec2 room(0.02F * screen.size().y);
+  return {screen.min + room, screen.max - room};
+}
+
+/// The pause button of `ui/corner_button` and its margin: a square of a fifth of the screen's height each way.
+Rect PauseCorner() {
+  const Rect screen = Camera::Main()->View();
+  return {screen.max - 0.2F * screen.size().y, screen.max};
+}
+
 }  // namespace
 
 Vec2 GameTest::MiddleOf(Handle<Object> thing) {
@@ -91,10 +104,7 @@ void GameTest::ExpectWholeInView(Handle<Object> thing) {
   SCOPED_TRACE(thing->Path());
   const std::optional<Rect> picture = PictureBounds(*thing);
   ASSERT_TRUE(picture);
-  // A picture that grazes the frame looks cut, so it keeps a little room.
-  const Rect screen = Camera::Main()->View();
-  const Vec2 room(0.02F * screen.size().y);
-  const Rect view{screen.min + room, screen.max - room};
+  const Rect view = ViewWithRoom();
   EXPECT_TRUE(view.Contains(picture->min) && view.Contains(picture->max))
       << "the picture spans " << picture->min.x << ", " << picture->min.y << " to " << picture->max.x << ", "
       << picture->max.y << " and the screen, less a little room, " << view.min.x << ", " << view.min.y << " to "
@@ -102,13 +112,9 @@ void GameTest::ExpectWholeInView(Handle<Object> thing) {
 }
 
 void GameTest::ExpectClearOfThePauseButton(Handle<Object> thing) {
-  constexpr float kCorner = 0.2F;  // Of the screen's height each way: the button of `ui/corner_button` and its margin.
   SCOPED_TRACE(thing->Path());
-  const std::optional<Rect> picture = PictureBounds(*thing);
-  ASSERT_TRUE(picture);
-  const Rect screen = Camera::Main()->View();
-  const float side = kCorner * screen.size().y;
-  EXPECT_FALSE(picture->Overlaps({screen.max - side, screen.max})) << "under the pause button";
+  ASSERT_TRUE(PictureBounds(*thing));
+  EXPECT_FALSE(UnderThePauseButton(thing)) << "under the pause button";
 }
 
 void GameTest::ExpectApart(Handle<Object> one, Handle<Object> other) {
@@ -116,4 +122,16 @@ void GameTest::ExpectApart(Handle<Object> one, Handle<Object> other) {
   const std::optional<Rect> first = PictureBounds(*one), second = PictureBounds(*other);
   ASSERT_TRUE(first && second);
   EXPECT_FALSE(first->Overlaps(*second));
+}
+
+GameTest::Shown GameTest::HowShown(Handle<Object> thing) {
+  const std::optional<Rect> picture = PictureBounds(*thing);
+  const Rect view = ViewWithRoom();
+  if (!picture || !picture->Overlaps(Camera::Main()->View())) return Shown::None;
+  return view.Contains(picture->min) && view.Contains(picture->max) ? Shown::Whole : Shown::Cut;
+}
+
+bool GameTest::UnderThePauseButton(Handle<Object> thing) {
+  const std::optional<Rect> picture = PictureBounds(*thing);
+  return picture && picture->Overlaps(PauseCorner());
 }

@@ -41,6 +41,12 @@ class GameTest : public EngineTest {
   /// That the pictures of the two do not overlap, so that neither hides the other.
   static void ExpectApart(Handle<Object> one, Handle<Object> other);
 
+  /// How much of the thing's picture the main camera shows now, and whether any of it lies under the pause button,
+  /// by the same rules as `ExpectWholeInView` and `ExpectClearOfThePauseButton`, for checking frame after frame.
+  enum class Shown { Whole, Cut, None };
+  static Shown HowShown(Handle<Object> thing);
+  static bool UnderThePauseButton(Handle<Object> thing);
+
   /// The clips that began to play and the scenes that became active in this run, in order.
   std::vector<std::string> heard, visited;
 };

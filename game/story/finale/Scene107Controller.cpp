@@ -21,8 +21,7 @@ class Scene107Controller : public Component {
   void OnStart() override { Run(Start()); }
 
   Routine Start() {
-    Zoom(mainCamera, 2.47F, 7).Eased(Ease::InOutSine);
-    Move(mainCamera, Vec2(cameraPoints.at(1)->position()), 7).Eased(Ease::InOutSine);
+    Reframe(mainCamera, Vec2(cameraPoints.at(0)->position()), kMeeting, 7);
     Move(whaleHolder, whalePoints.at(0), 3).Eased(Ease::OutSine);
     co_await Seconds(2);
     co_await Seconds(0.6F);
@@ -32,6 +31,7 @@ class Scene107Controller : public Component {
     co_await Say(Sound("tb-178").Polish("tb-90"));
     tolbo->SetBool("TalkBool", false);
     tolbo->SetBool("WalkBool", true);
+    Reframe(mainCamera, Vec2(cameraPoints.at(1)->position()), kCloseUp, 2);
     co_await Move(tolbo, tolboPoints.at(0), 2).Eased(Ease::Linear);
     tolbo->SetBool("WalkBool", false);
     tolbo->CrossFade("kissTolbo", 0.25F);
@@ -92,6 +92,7 @@ class Scene107Controller : public Component {
   /// Away, back again, a shout, and away to Papa.
   Routine RunForJoy() {
     tolbo->SetBool("TalkBool", false);
+    Reframe(mainCamera, Vec2(cameraPoints.at(4)->position()), kJoyful, 2);
     FaceLeft(tolbo);
     tolbo->SetBool("RunBool", true);
     Move(tolbo, tolboPoints.at(2), 3).Eased(Ease::Linear);
@@ -109,7 +110,7 @@ class Scene107Controller : public Component {
     co_await wait3sec;
   }
 
-  static constexpr float kCloseUp = 2.47F, kTwoShot = 2.3F;
+  static constexpr float kMeeting = 4.2F, kCloseUp = 2.47F, kTwoShot = 2.6F, kJoyful = 3.4F;
 
   Handle<Camera> mainCamera;
   std::vector<Handle<Object>> cameraPoints, tolboPoints, whalePoints;

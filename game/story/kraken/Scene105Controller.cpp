@@ -41,6 +41,7 @@ class Scene105Controller : public Component {
 
   void OnStart() override {
     foxT = fox;
+    catT = cat;
     leoT = leo;
     dogT = dog;
     Run(Cutscene());
@@ -56,19 +57,19 @@ class Scene105Controller : public Component {
     Run(PiratesPanicGoOut());
     co_await Say(Sound("tb-175_1"));
 
-    Zoom(mainCamera, Framed(2.25F), 4).Eased(Ease::Linear);
-    MoveLocalY(mainCamera, -1.2F, 4).Eased(Ease::Linear);
+    Zoom(mainCamera, Framed(kCrew), 4).Eased(Ease::Linear);
+    Move(mainCamera, cameraMovePoint.at(0), 4).Eased(Ease::Linear);
     co_await Speak(allPirates.at(0), Sound("sr1-9").Polish("s-9"), 0.2F);
     co_await Speak(allPirates.at(1), Sound("sr2-9").Polish("s2-9"), 0.2F);
-    Lean(0, 2.35F);
+    Lean(0, kCrew - 0.1F);
     co_await Speak(allPirates.at(2), Sound("sr3-9").Polish("s3-9"), 0.2F);
 
     Rotate(tumka, flipY, 0);
     tumka->Play("idle_talk");
-    Lean(1, 2.2F);
+    Lean(1, kCrew - 0.05F);
     co_await Say(Sound("tb-176").Polish("tb-88"));
     tumka->Play("idle");
-    Lean(2, 2.3F);
+    Lean(2, kCrew - 0.1F);
     co_await Speak(allPirates.at(0), Sound("sr1-10").Polish("s-10"));
 
     co_await GiveTheGlow();
@@ -85,8 +86,7 @@ class Scene105Controller : public Component {
 
   /// The ghost sailors glide to the whale and glow ever brighter, and in a white flash the glow goes over to him.
   Routine GiveTheGlow() {
-    Zoom(mainCamera, Framed(4), 4).Eased(Ease::InOutSine);
-    Move(mainCamera, cameraMovePoint.at(0), 4).Eased(Ease::InOutSine);
+    Reframe(mainCamera, Vec2(cameraMovePoint.at(1)->position()), kBay, 4);
     const std::vector<Place> path(whiteMenPath.begin(), whiteMenPath.end());
     co_await NextFrame();
 
@@ -105,12 +105,11 @@ class Scene105Controller : public Component {
     Fade(fader, 0, 1).Eased(Ease::Linear);
     whaleGlow->SetActive(true);
     Scale(whaleGlow, 0, 4).Eased(Ease::Linear);
-    Zoom(mainCamera, Framed(5), 10).Eased(Ease::InOutSine);
-    mainCamera->object().SetPosition(cameraMovePoint.at(1)->position());
+    Reframe(mainCamera, Vec2(cameraMovePoint.at(2)->position()), kBay + 0.5F, 10);
     co_await Seconds(4);
   }
 
-  /// The fox, the dog and the leopard dash this way and that, and then all run off the same way.
+  /// The fox, the dog and the leopard dash this way and that, and then all run off the same way, the cat with them.
   Routine PiratesPanicGoOut() {
     co_await NextFrame();
     fox->Play("walkClamor");
@@ -142,6 +141,10 @@ class Scene105Controller : public Component {
     fox->CrossFade("run", 0.2F);
     leo->CrossFade("run", 0.2F);
     Move(leoT, endPoint, 3).Eased(Ease::Linear);
+    // The cat goes last, so that she is not left at the edge of a wide screen once the camera comes in.
+    cat->CrossFade("run", 0.2F);
+    Rotate(catT, flipY, 0);
+    Move(catT, endPoint, 3.5F).Eased(Ease::Linear);
   }
 
   /// The close-up glides over to the shot, a little nearer or further off.
@@ -152,6 +155,9 @@ class Scene105Controller : public Component {
     Move(runner, to, seconds).Eased(Ease::Linear);
     Scale(runner, to->localScale(), seconds).Eased(Ease::Linear);
   }
+
+  /// Tumka and her three ghost sailors, all whole; the bay from Tumka to the last of Mary's riders.
+  static constexpr float kCrew = 3.6F, kBay = 6.5F;
 
   Handle<Camera> mainCamera;
   std::vector<Handle<Object>> cameraMovePoint, speakerShots;
@@ -167,7 +173,7 @@ class Scene105Controller : public Component {
   Handle<Animator> fox, dog, leo, cat, tumka;
   std::vector<Handle<Object>> foxPath, leoPath, dogPath;
   Handle<Object> endPoint;
-  Handle<Object> foxT, dogT, leoT;
+  Handle<Object> foxT, dogT, leoT, catT;
   Vec3 flipY{0, 180, 0};
 };
 

@@ -43,14 +43,14 @@ class Scene106Controller : public Component {
 
     Rotate(mary, {0, 180, 0}, 0);
     TurnPirates({0, 0, 0});
-    Move(mainCameraT, cameraPoints.at(0), 4);
+    Reframe(mainCamera, Vec2(cameraPoints.at(0)->position()), kKraken, 4);
     Move(realKraken, realKrakenPath.at(0), 6);
     co_await KrakenSays(Sound("kr-1"));
+    // Back to the beach before Tumka answers, so that she is seen saying it.
+    Reframe(mainCamera, Vec2(cameraPoints.at(1)->position()), kBeach);
     co_await Seconds(1);
 
-    const float answer = Sound("tb-177").Polish("tb-58").Play().TimeLeft();
-    Reframe(mainCamera, Vec2(cameraPoints.at(1)->position()), 5, answer);
-    co_await Seconds(answer);
+    co_await Say(Sound("tb-177").Polish("tb-58"));
 
     TurnPirates({0, 180, 0});
     co_await Speak(maryAnimator, Sound("am-153").Polish("am-36"), 1);
@@ -58,7 +58,7 @@ class Scene106Controller : public Component {
     Rotate(mary, {0, 0, 0}, 0);
     maryAnimator->SetTrigger("leap");
     const std::vector<Place> path(maryPath.begin(), maryPath.end());
-    Zoom(mainCamera, Framed(8.5F), 4);
+    Zoom(mainCamera, Framed(kWide), 4);
     Move(mainCameraT, cameraPoints.at(2), 4);
     swim = {};
     FollowPath(mary, path, marySwimTime, {.shape = PathShape::Smooth, .resolution = 5})
@@ -71,8 +71,7 @@ class Scene106Controller : public Component {
     co_await Say(Sound("md-24").Polish("m-22"));
 
     whale->SetTrigger("idle");
-    mainCameraT->SetPosition(cameraPoints.at(3)->position());
-    Zoom(mainCamera, Framed(9), 10).Eased(Ease::InOutSine);
+    Reframe(mainCamera, Vec2(cameraPoints.at(3)->position()), kWide + 0.3F, 10);
     Move(realKraken, realKrakenPath.at(1), 15);
     co_await KrakenSays(Sound("kr-2"));
     co_await Seconds(0.5F);
@@ -96,6 +95,9 @@ class Scene106Controller : public Component {
   void TurnPirates(Vec3 angles) {
     for (const auto& pirate : pirates) Rotate(pirate, angles, 0);
   }
+
+  /// The big kraken's face; Tumka, the whale and Mary's crew on the beach; the bay that Mary swims across.
+  static constexpr float kKraken = 4.3F, kBeach = 6.5F, kWide = 9;
 
   Handle<Camera> mainCamera;
   std::vector<Handle<Object>> cameraPoints;

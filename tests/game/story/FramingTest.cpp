@@ -1,17 +1,136 @@
+#include <map>
+#include <set>
+
+#include <fmt/core.h>
+
+#include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/scene/World.h"
+#include "framework/audio/AudioControllerBase.h"
 #include "tests/support/GameTest.h"
 
 namespace {
 
+struct Spoken {
+  std::string line, speaker;
+};
+
+/// A scene, the lines whose speakers must be whole as they finish them, and those who must never stand cut by the
+/// edge or under the pause button while the camera holds still.
+struct Staging {
+  std::string scene, next;
+  std::vector<Spoken> lines;
+  std::vector<std::string> figures;
+};
+
+/// What went wrong, once for each line or figure and fault, with the moment that it was first seen.
+class Faults {
+ public:
+  void Note(const std::string& what, double seconds) {
+    if (seen_.insert(what).second) text_ += fmt::format("\n  {} at {:.2f} s", what, seconds);
+  }
+  const std::string& text() const { return text_; }
+
+ private:
+  std::set<std::string> seen_;
+  std::string text_;
+};
+
 class FramingTest : public GameTest {
  protected:
+  /// Plays the scene through, watching every frame, and tells what was wrong.
+  std::string Play(const Staging& staging);
+
   /// A ghost's light may fade out past the edge; the ghost himself may not.
   static void ExpectFigureWhole(const std::string& path) {
     if (!World::Find(path + "/glow")) return ExpectWholeInView(Find(path));
     for (const char* part : {"/body", "/legs"}) ExpectWholeInView(Find(path + part));
   }
 };
+
+std::string FramingTest::Play(const Staging& staging) {
+  const double start = Time::Now();
+  Faults faults;
+  std::map<std::string, bool> wholeWhileSaying;
+  Vec3 pose = Handle<Object>(Camera::Main())->position();
+  float size = Camera::Main()->size;
+  while (World::ActiveScene().name() == staging.scene && Time::Now() - start < 90) {
+    Step();
+    const double now = Time::Now() - start;
+    for (const Spoken& spoken : staging.lines) {
+      const bool saying = AudioControllerBase::IsSoundPlaying(spoken.line);
+      const auto was = wholeWhileSaying.find(spoken.line);
+      if (saying) {
+        const auto speaker = World::Find(spoken.speaker);
+        wholeWhileSaying[spoken.line] = speaker && HowShown(speaker) == Shown::Whole;
+      } else if (was != wholeWhileSaying.end()) {
+        if (!was->second) faults.Note(spoken.speaker + " is not whole as " + spoken.line + " ends", now);
+        wholeWhileSaying.erase(was);
+      }
+    }
+
+    const auto camera = Camera::Main();
+    const bool still = Handle<Object>(camera)->position() == pose && camera->size == size;
+    pose = Handle<Object>(camera)->position();
+    size = camera->size;
+    if (!still) continue;
+    for (const std::string& name : staging.figures) {
+      const auto figure = World::Find(name, Inactive::Include);
+      if (!figure) faults.Note(name + " is not in the scene", now);
+      if (!figure || !figure->active()) continue;
+      if (HowShown(figure) == Shown::Cut) faults.Note(name + " is cut by the edge", now);
+      if (UnderThePauseButton(figure)) faults.Note(name + " is under the pause button", now);
+    }
+  }
+  EXPECT_EQ(World::ActiveScene().name(), staging.next);
+  return faults.text();
+}
+
+TEST_F(FramingTest, SpeakersAreWholeAndNobodyIsCutOrUnderThePauseButtonOnEveryScreen) {
+  const std::vector<std::string> crew{"Tumka", "Bosun", "CabinBoy", "Helmsman", "Mary", "Pig", "Giraffe", "Lion"};
+  std::vector<std::string> crewAndCat = crew, crewAndWhale = crew;
+  crewAndCat.push_back("Cat");
+  crewAndWhale.push_back("Whale");
+  const std::vector<Staging> stagings{
+      {"Scene105",
+       "Scene106",
+       {{"tb-175_1", "Tumka"},
+        {"sr1-9", "Bosun"},
+        {"sr2-9", "CabinBoy"},
+        {"sr3-9", "Helmsman"},
+        {"tb-176", "Tumka"},
+        {"sr1-10", "Bosun"},
+        {"md-22", "Whale"}},
+       crewAndCat},
+      {"Scene106",
+       "Scene107",
+       {{"md-23", "Whale"},
+        {"kr-1", "RealKraken/head"},
+        {"tb-177", "Tumka"},
+        {"am-153", "Mary"},
+        {"md-24", "Whale"},
+        {"kr-2", "RealKraken/head"}},
+       crewAndWhale},
+      {"Scene107",
+       "Scene108_0",
+       {{"tb-178", "Tumka"},
+        {"tb-179", "Tumka"},
+        {"pr-1", "Prince"},
+        {"tb-180", "Tumka"},
+        {"pr-2", "Prince"},
+        {"tb-181", "Tumka"},
+        {"tb-182", "Tumka"}},
+       {"Tumka", "Prince"}},
+  };
+  for (const Staging& staging : stagings) {
+    for (const Pixels& screen : kEveryShape) {
+      SCOPED_TRACE(fmt::format("{} at {}x{}", staging.scene, screen.x, screen.y));
+      options.screenSize = screen;
+      StartAt(staging.scene);
+      EXPECT_EQ(Play(staging), "");
+    }
+  }
+}
 
 /// A scene, who must be whole in it, and the seconds after its start at which to look.
 struct Shot {
