@@ -44,7 +44,7 @@ void DrawTree(const Object& object, Painter& painter) {
       auto* drawable = dynamic_cast<Drawable*>(component.get());
       if (drawable != nullptr && drawable->live() && !dynamic_cast<UiCanvas*>(drawable)) drawable->Draw(painter);
     }
-    for (const Handle<Object>& member : UiCanvas::Members(object)) DrawTree(*member, painter);
+    UiCanvas::ForEachMember(object, [&](const Object& member) { DrawTree(member, painter); });
   }
   painter.SetView(view);
   painter.SetVeil(veil);
@@ -81,7 +81,7 @@ std::vector<Handle<UiCanvas>> UiCanvas::All() {
 
 std::vector<Handle<Object>> UiCanvas::Members(const Object& parent) {
   std::vector<Handle<Object>> members = parent.Children();
-  std::erase_if(members, [](const Handle<Object>& child) { return !child->active() || child->Get<UiCanvas>(); });
+  std::erase_if(members, [](const Handle<Object>& child) { return !IsMember(*child); });
   return members;
 }
 
@@ -108,7 +108,7 @@ void UiCanvas::FitScreen() {
 void UiCanvas::LayOut(Object& object) {
   if (const auto rect = object.Get<UiRect>()) rect->Follow();
   if (const auto layout = object.Get<Layout>(); layout && layout->live()) layout->Arrange();
-  for (const Handle<Object>& member : Members(object)) LayOut(*member);
+  ForEachMember(object, [](Object& member) { LayOut(member); });
 }
 
 Affine UiCanvas::ToScreen(const Object& object) {

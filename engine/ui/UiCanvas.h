@@ -27,6 +27,15 @@ class UiCanvas : public Drawable {
   Handle<UiRect> rect() const { return object().Get<UiRect>(); }
   /// The children of one of its objects that are its to draw: active, and not canvases themselves.
   static std::vector<Handle<Object>> Members(const Object& parent);
+  /// Visits those children in order without gathering them first, for the walks of every frame. The visitor may change
+  /// what lies beneath each child, but not the children of `parent`.
+  template <class Visitor>
+  static void ForEachMember(const Object& parent, Visitor&& visit) {
+    for (int index = 0; index < parent.childCount(); ++index) {
+      const Handle<Object> child = parent.child(index);
+      if (IsMember(*child)) visit(*child);
+    }
+  }
 
   CanvasMode mode = CanvasMode::Overlay;
   /// An overlay is scaled so that it is at least this large both ways…
@@ -35,6 +44,8 @@ class UiCanvas : public Drawable {
   std::optional<float> match;
 
  private:
+  static bool IsMember(const Object& child) { return child.active() && !child.Get<UiCanvas>(); }
+
   void OnCreate() override;
   void FitScreen();
   static void LayOut(Object& object);
