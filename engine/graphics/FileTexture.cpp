@@ -68,6 +68,7 @@ struct FileTexture::Copies {
   struct Ahead {
     Copy* copy;  ///< None once its scene has closed.
     int area;
+    std::int64_t begun;  ///< The frame; a decoding is taken up in a later one, unless a frame must wait for it.
     std::future<std::optional<Decoded>> decoding;
   };
 
@@ -129,7 +130,8 @@ void FileTexture::Upload(Copy& copy, std::optional<Decoded> decoded) {
 
 void FileTexture::UploadAhead(std::span<Copy* const> wanted) {
   std::erase_if(Service<Copies>().ahead, [&](Copies::Ahead& ahead) {
-    const bool ready = ahead.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    const bool ready =
+        ahead.begun < Time::Frame() && ahead.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     if (!ready && (ahead.copy == nullptr || std::ranges::count(wanted, ahead.copy) == 0)) return false;
     if (ahead.copy != nullptr) ahead.copy->page->Upload(*ahead.copy, ahead.decoding.get());
     return true;
@@ -139,14 +141,24 @@ void FileTexture::UploadAhead(std::span<Copy* const> wanted) {
 void FileTexture::Foresee(Vec2 span) {
   UploadAhead({});
   // A page on the device at either size is left for the frame that draws it: it may never need both.
-  if (whole_.id != 0 || half_.id != 0) return;
-  Copy& copy = CopyFor(span);
+  if (whole_.id == 0 && half_.id == 0) DecodeAhead(CopyFor(span));
+}
+
+void FileTexture::DecodeAhead(Copy& copy) {
   auto& ahead = Service<Copies>().ahead;
   int pixels = copy.area();
   for (const Copies::Ahead& other : ahead) pixels += other.area;
-  if (pixels > kMostPixelsDecodingAhead || std::ranges::count(ahead, &copy, &Copies::Ahead::copy) > 0) return;
-  ahead.push_back(
-      {&copy, copy.area(), std::async(std::launch::async, Decode, ReadFile(copy.path), copy.smallerLevels)});
+  // A page larger than the bound is decoded only while no other is.
+  if ((!ahead.empty() && pixels > kMostPixelsDecodingAhead) || std::ranges::count(ahead, &copy, &Copies::Ahead::copy))
+    return;
+  ahead.push_back({&copy, copy.area(), Time::Frame(),
+                   std::async(std::launch::async, Decode, ReadFile(copy.path), copy.smallerLevels)});
+}
+
+void FileTexture::StandIn(Copy& standIn, Copy& wanted) {
+  standIn.lastWanted = wanted.lastWanted;
+  UploadAhead({});
+  if (wanted.id == 0) DecodeAhead(wanted);
 }
 
 void FileTexture::Unload(Copy& copy) {
@@ -172,16 +184,20 @@ FileTexture::Copy& FileTexture::WantedFor(Vec2 span) {
 
 void FileTexture::Want(Vec2 span) {
   Copy& copy = WantedFor(span);
+  if (copy.id != 0) return;
+  if (Copy& other = OtherThan(copy); other.id != 0) return StandIn(other, copy);
   std::vector<Copy*>& wanted = Service<Copies>().wanted;
-  if (copy.id == 0 && std::ranges::count(wanted, &copy) == 0) wanted.push_back(&copy);
+  if (std::ranges::count(wanted, &copy) == 0) wanted.push_back(&copy);
 }
 
 TextureId FileTexture::PrepareFor(Vec2 span) {
   const Copy& copy = WantedFor(span);
+  Copy& other = OtherThan(copy);
   // Every piece of this frame has said what it wants by now; a page drawn by a second camera is wanted a frame later.
-  if (Copy& other = OtherThan(copy); other.lastWanted < copy.lastWanted - 1) Unload(other);
+  if (other.lastWanted < copy.lastWanted - 1) Unload(other);
+  if (copy.id == 0) Want(span);
   if (copy.id != 0) return copy.id;
-  Want(span);
+  if (other.id != 0) return other.id;
   LoadWanted();
   return copy.id;
 }

@@ -6,7 +6,8 @@
 #include "engine/graphics/Texture.h"
 
 /// A page of a baked picture. It is baked at full and at half size, and each is loaded only if it is needed. A frame
-/// that loads one size and does without the other frees that.
+/// that loads one size and does without the other frees that. While one size is on the device, the other is decoded
+/// on a thread.
 class FileTexture : public Texture {
  public:
   /// The path is without the extension.
@@ -44,6 +45,10 @@ class FileTexture : public Texture {
   /// Uploads the pages decoded ahead that are ready, and waits for those of them that are wanted now.
   static void UploadAhead(std::span<Copy* const> wanted);
   static std::optional<Decoded> Decode(const std::string& file, int smallerLevels);
+  static void DecodeAhead(Copy& copy);
+  /// Lets the copy on the device be drawn while the wanted one is decoded on a thread, so that a zoom does not make a
+  /// frame wait: the stand-in is at most about twice as large or half as sharp, and only for a few frames.
+  static void StandIn(Copy& standIn, Copy& wanted);
 
   Copy& CopyFor(Vec2 span);
   Copy& WantedFor(Vec2 span);

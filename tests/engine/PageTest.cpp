@@ -11,7 +11,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
-using testing::UnorderedElementsAre;
 
 /// A picture is baked at full and at half size, and the device holds only what the frames need of it.
 class PageTest : public EngineTest {
@@ -33,7 +32,18 @@ objects:
     engine->Draw();
     std::vector<int> widths(graphics.live.size());
     std::ranges::transform(graphics.live, widths.begin(), [](const auto& texture) { return texture.second.x; });
+    std::ranges::sort(widths);
     return widths;
+  }
+
+  /// Draws until the device holds textures of just these widths, as a page wanted at another size than the one on the
+  /// device is decoded on a thread, which a busy machine may not run at once.
+  bool DrawsComeTo(std::initializer_list<std::string_view> shown, const std::vector<int>& widths) {
+    for (int frame = 0; frame < 500; ++frame) {
+      if (Draw(shown) == widths) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
   }
 };
 
@@ -81,15 +91,25 @@ TEST_F(PageTest, APieceIsReadJustAsItLiesOnItsPage) {
 TEST_F(PageTest, AZoomKeepsOneSizeAtATime) {
   const std::vector<int> near = Draw({"Near"});
   ASSERT_THAT(near, SizeIs(1));
-  EXPECT_THAT(Draw({"Far"}), ElementsAre(near[0] / 2));
-  EXPECT_THAT(Draw({"Near"}), ElementsAre(near[0]));
+  EXPECT_TRUE(DrawsComeTo({"Far"}, {near[0] / 2}));
+  EXPECT_TRUE(DrawsComeTo({"Near"}, {near[0]}));
+}
+
+TEST_F(PageTest, AZoomDrawsWithTheSizeAtHandUntilTheOtherIsDecoded) {
+  const std::vector<int> far = Draw({"Far"});
+  ASSERT_THAT(far, SizeIs(1));
+  const TextureId half = graphics.live.begin()->first;
+  EXPECT_THAT(Draw({"Near"}), ElementsAre(far[0]));
+  EXPECT_TRUE(graphics.drawnWith.contains(half));
+  EXPECT_TRUE(DrawsComeTo({"Near"}, {far[0] * 2}));
+  EXPECT_FALSE(graphics.drawnWith.contains(half));
 }
 
 TEST_F(PageTest, BothSizesStayWhileBothAreDrawn) {
   const std::vector<int> near = Draw({"Near"});
   ASSERT_THAT(near, SizeIs(1));
-  EXPECT_THAT(Draw({"Near", "Far"}), UnorderedElementsAre(near[0], near[0] / 2));
-  EXPECT_THAT(Draw({"Near", "Far"}), UnorderedElementsAre(near[0], near[0] / 2));
+  EXPECT_TRUE(DrawsComeTo({"Near", "Far"}, {near[0] / 2, near[0]}));
+  EXPECT_THAT(Draw({"Near", "Far"}), ElementsAre(near[0] / 2, near[0]));
 }
 
 // The middle brush is drawn a little smaller than half the whole page: from the half alone, from the whole beside the
@@ -97,9 +117,7 @@ TEST_F(PageTest, BothSizesStayWhileBothAreDrawn) {
 TEST_F(PageTest, PiecesOfOnePageDrawnAtNearSizesComeToShareTheWholeCopy) {
   const std::vector<int> middle = Draw({"Middle"});
   ASSERT_THAT(middle, SizeIs(1));
-  Draw({"Near", "Middle"});
-  Draw({"Near", "Middle"});
-  EXPECT_THAT(Draw({"Near", "Middle"}), ElementsAre(middle[0] * 2));
+  EXPECT_TRUE(DrawsComeTo({"Near", "Middle"}, {middle[0] * 2}));
 }
 
 TEST_F(EngineTest, APageJustOutOfViewOfAMovingCameraIsDecodedAhead) {

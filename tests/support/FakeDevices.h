@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/audio/SoundDevice.h"
@@ -60,9 +61,11 @@ struct FakeGraphics : GraphicsDevice {
   void BeginFrame(Pixels size, Color, bool) override {
     frameSize = size;
     vertices.clear();
+    drawnWith.clear();
   }
-  void DrawTriangles(std::span<const Vertex> batch, const DrawState&) override {
+  void DrawTriangles(std::span<const Vertex> batch, const DrawState& state) override {
     vertices.insert(vertices.end(), batch.begin(), batch.end());
+    drawnWith.insert(state.texture);
   }
   Bitmap ReadFrame() override { return Bitmap(frameSize); }
 
@@ -70,5 +73,6 @@ struct FakeGraphics : GraphicsDevice {
   std::map<TextureId, Pixels> live;  ///< With their sizes.
   Pixels frameSize;
   std::vector<Vertex> vertices;
+  std::set<TextureId> drawnWith;                   ///< In this frame.
   std::vector<std::pair<Pixels, Pixels>> updates;  ///< The rectangles of all texture updates.
 };
