@@ -144,21 +144,27 @@ void FileTexture::Foresee(Vec2 span) {
   if (whole_.id == 0 && half_.id == 0) DecodeAhead(CopyFor(span));
 }
 
-void FileTexture::DecodeAhead(Copy& copy) {
+bool FileTexture::DecodingAhead(const Copy& copy) {
+  return std::ranges::count(Service<Copies>().ahead, &copy, &Copies::Ahead::copy) > 0;
+}
+
+bool FileTexture::DecodeAhead(Copy& copy) {
+  if (DecodingAhead(copy)) return true;
   auto& ahead = Service<Copies>().ahead;
   int pixels = copy.area();
   for (const Copies::Ahead& other : ahead) pixels += other.area;
-  // A page larger than the bound is decoded only while no other is.
-  if ((!ahead.empty() && pixels > kMostPixelsDecodingAhead) || std::ranges::count(ahead, &copy, &Copies::Ahead::copy))
-    return;
+  if (pixels > kMostPixelsDecodingAhead) return false;
   ahead.push_back({&copy, copy.area(), Time::Frame(),
                    std::async(std::launch::async, Decode, ReadFile(copy.path), copy.smallerLevels)});
+  return true;
 }
 
-void FileTexture::StandIn(Copy& standIn, Copy& wanted) {
-  standIn.lastWanted = wanted.lastWanted;
+bool FileTexture::HalfStandsIn() {
   UploadAhead({});
-  if (wanted.id == 0) DecodeAhead(wanted);
+  if (whole_.id != 0) return true;
+  if (!DecodeAhead(whole_)) return false;
+  half_.lastWanted = whole_.lastWanted;
+  return true;
 }
 
 void FileTexture::Unload(Copy& copy) {
@@ -185,7 +191,7 @@ FileTexture::Copy& FileTexture::WantedFor(Vec2 span) {
 void FileTexture::Want(Vec2 span) {
   Copy& copy = WantedFor(span);
   if (copy.id != 0) return;
-  if (Copy& other = OtherThan(copy); other.id != 0) return StandIn(other, copy);
+  if (&copy == &whole_ && half_.id != 0 && HalfStandsIn()) return;
   std::vector<Copy*>& wanted = Service<Copies>().wanted;
   if (std::ranges::count(wanted, &copy) == 0) wanted.push_back(&copy);
 }
@@ -197,7 +203,7 @@ TextureId FileTexture::PrepareFor(Vec2 span) {
   if (other.lastWanted < copy.lastWanted - 1) Unload(other);
   if (copy.id == 0) Want(span);
   if (copy.id != 0) return copy.id;
-  if (other.id != 0) return other.id;
+  if (&copy == &whole_ && half_.id != 0 && DecodingAhead(whole_)) return half_.id;
   LoadWanted();
   return copy.id;
 }

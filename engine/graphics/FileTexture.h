@@ -6,7 +6,7 @@
 #include "engine/graphics/Texture.h"
 
 /// A page of a baked picture. It is baked at full and at half size, and each is loaded only if it is needed. A frame
-/// that loads one size and does without the other frees that. While one size is on the device, the other is decoded
+/// that loads one size and does without the other frees that. While the half is on the device, the whole is decoded
 /// on a thread.
 class FileTexture : public Texture {
  public:
@@ -45,10 +45,13 @@ class FileTexture : public Texture {
   /// Uploads the pages decoded ahead that are ready, and waits for those of them that are wanted now.
   static void UploadAhead(std::span<Copy* const> wanted);
   static std::optional<Decoded> Decode(const std::string& file, int smallerLevels);
-  static void DecodeAhead(Copy& copy);
-  /// Lets the copy on the device be drawn while the wanted one is decoded on a thread, so that a zoom does not make a
-  /// frame wait: the stand-in is at most about twice as large or half as sharp, and only for a few frames.
-  static void StandIn(Copy& standIn, Copy& wanted);
+  static bool DecodingAhead(const Copy& copy);
+  /// Answers whether the copy is on its way: not if too much is being decoded already.
+  static bool DecodeAhead(Copy& copy);
+  /// Lets the half copy be drawn while the whole one is decoded on a thread, so that a zoom does not make a frame wait.
+  /// It is at most half as sharp, and only for a few frames. The other way, the half is quickly decoded, and the whole
+  /// goes first so as to make room for it.
+  bool HalfStandsIn();
 
   Copy& CopyFor(Vec2 span);
   Copy& WantedFor(Vec2 span);

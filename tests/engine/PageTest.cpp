@@ -95,7 +95,7 @@ TEST_F(PageTest, AZoomKeepsOneSizeAtATime) {
   EXPECT_TRUE(DrawsComeTo({"Near"}, {near[0]}));
 }
 
-TEST_F(PageTest, AZoomDrawsWithTheSizeAtHandUntilTheOtherIsDecoded) {
+TEST_F(PageTest, AZoomInDrawsWithTheHalfUntilTheWholeIsDecoded) {
   const std::vector<int> far = Draw({"Far"});
   ASSERT_THAT(far, SizeIs(1));
   const TextureId half = graphics.live.begin()->first;
