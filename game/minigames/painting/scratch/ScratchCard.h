@@ -26,7 +26,7 @@ class MaskCamera : public InputBase {
   void Release() { image_shown = image_showing = false; }
   void SetPercentToShow(float value) { percent_to_show = value; }
   /// Takes effect at the next `Init`.
-  void SetDust(Handle<Object> cover) { dust = std::move(cover); }
+  void SetDust(Handle<Object> cover) { dust = cover; }
   void ShowImage();
   bool IsImageShown() const { return image_shown; }
   /// Whether the touch began on the picture.
