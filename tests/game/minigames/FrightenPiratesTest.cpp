@@ -4,7 +4,6 @@
 #include "engine/scene/World.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioControllerBase.h"
-#include "game/minigames/action/frighten_pirates/MiniGame23.h"
 #include "game/minigames/action/frighten_pirates/MoneyController.h"
 #include "game/minigames/action/frighten_pirates/WalkPirateController.h"
 #include "game/toolkit/scenekit/ParallaxScrollingBackground.h"
@@ -13,7 +12,6 @@
 namespace {
 
 using FrightenPirates::Dublon;
-using FrightenPirates::MiniGame23;
 using FrightenPirates::MoneyController;
 using FrightenPirates::PirateWalk;
 
