@@ -21,7 +21,7 @@ void InputManager::Init() {
 }
 
 void InputManager::SetFocus(Handle<InputBase> item) {
-  if (item && std::ranges::find(focused, item) == focused.end()) focused.push_back(std::move(item));
+  if (item && std::ranges::find(focused, item) == focused.end()) focused.push_back(item);
 }
 
 void InputManager::RemoveFocus(Handle<InputBase> item) { std::erase(focused, item); }
