@@ -54,7 +54,7 @@ void MaskCamera::OnEnable() {
 void MaskCamera::OnDisable() { SoundOff(); }
 
 void MaskCamera::setColl(Handle<Collider> collider, std::vector<Handle<Collider>> objColiders) {
-  col = std::move(collider);
+  col = collider;
   allMarkers = std::move(objColiders);
   coralColiders = allMarkers;
 }
