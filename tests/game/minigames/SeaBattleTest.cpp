@@ -131,9 +131,10 @@ TEST_F(SeaBattleTest, TheThirdHitTakesTheGameBelowWhereWithoutStrokesTheWaterSta
 
 TEST_F(SeaBattleTest, FourBagsPlugTheHoleAndTheLanesComeBackWithOnlyWhatThePauseHid) {
   BeginOnAnEmptySea();
-  const Handle<Object> taken = Send("Coin"), coming = Send("Crate", 9);
+  const Handle<Object> taken = Send("Coin"), coming = Send("Crate", 9), cleared = Send("Crate", 12);
   Hit(3);
   ASSERT_TRUE(StepUntil([] { return Game()->Pumping(); }, 5));
+  cleared->Destroy();  // What the pause hid may be gone by the time it ends.
 
   Stroke();
   EXPECT_NEAR(Game()->Water(), -3.98F - 14.25F / 60 + 0.1425F, 0.01);
@@ -150,6 +151,7 @@ TEST_F(SeaBattleTest, FourBagsPlugTheHoleAndTheLanesComeBackWithOnlyWhatThePause
   EXPECT_FALSE(taken->active());
   EXPECT_EQ(std::ranges::count_if(Find("Things")->Children(), [](const auto& thing) { return thing->active(); }), 1);
   EXPECT_TRUE(coming->active());
+  EXPECT_EQ(Logged("a handle to Object that is gone"), 0);
   for (const char* buoy : {"Buoy1", "Buoy2", "Buoy3"}) EXPECT_TRUE(Find(buoy)->active());
 
   const float resumed = Progress();

@@ -95,7 +95,9 @@ void GameController::ShowSeaHud(bool shown) const {
 
 void GameController::SetActiveAllObstacles(bool active) {
   if (active) {
-    for (const Handle<Object>& thing : hiddenByPause) thing->SetActive(true);
+    for (const Handle<Object>& thing : hiddenByPause) {
+      if (thing) thing->SetActive(true);  // Some may have been cleared away meanwhile.
+    }
     hiddenByPause.clear();
     return;
   }
