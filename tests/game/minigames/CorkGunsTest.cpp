@@ -145,6 +145,15 @@ TEST_F(CorkGunsTest, AFlyingGunCountsOnceWhenItLandsAndTenGunsEndTheGame) {
   EXPECT_TRUE(PlayUntilScene("Scene73", 2));
 }
 
+TEST_F(CorkGunsTest, TheTimeRunningOutAsTheTenthGunLandsEndsTheGameOnce) {
+  Begin();
+  PlayTheTutorial();
+  Catch(8);
+  Nardo::IndicatorWay::onFinish().Raise();
+  EXPECT_TRUE(PlayUntilScene("Scene73", 5));
+  EXPECT_EQ(Logged("still a transition"), 0);
+}
+
 TEST_F(CorkGunsTest, FourSecondsWithoutAFindSwellOneGunUntilAnyIsFound) {
   Begin();
   PlayTheTutorial();

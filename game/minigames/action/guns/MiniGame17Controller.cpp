@@ -93,8 +93,12 @@ void MiniGame17Controller::UpdateGunLabelText() {
   }
   if (catchedGunsCount >= kEnough) {
     canTab = false;
-    Run(Finish());
+    ActionFinish();
   }
+}
+
+void MiniGame17Controller::ActionFinish() {
+  if (!finishing.running()) finishing = Run(Finish());
 }
 
 void MiniGame17Controller::ShowLabel() {

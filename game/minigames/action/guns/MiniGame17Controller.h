@@ -21,7 +21,8 @@ class MiniGame17Controller : public Component {
   bool GetCanTap() const { return canTab; }
   /// Counts one gun, and praises it from the second on.
   void UpdateGunLabelText();
-  void ActionFinish() { Run(Finish()); }
+  /// Ends the game once, though the tenth gun and the end of the time may both come.
+  void ActionFinish();
 
   int Caught() const { return catchedGunsCount; }
 
@@ -54,6 +55,6 @@ class MiniGame17Controller : public Component {
   int catchedGunsCount = 0;
   bool canTab = false;
   FingerTutorial finger;
-  RoutineHandle TalkCorutine;
+  RoutineHandle TalkCorutine, finishing;
   std::vector<Line> randomSound;
 };
