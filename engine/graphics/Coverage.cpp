@@ -21,6 +21,7 @@ Cover CoverOfCell(const Bitmap& bitmap, Pixels cell) {
 
 Coverage::Coverage(const Bitmap& bitmap)
     : size_(Vec2(bitmap.size) / static_cast<float>(kCell)), count_(glm::ceil(size_)) {
+  cells_.reserve(static_cast<std::size_t>(count_.x) * count_.y);  // Every page keeps its map for the whole run.
   for (int y = 0; y < count_.y; ++y) {
     for (int x = 0; x < count_.x; ++x) cells_.push_back(CoverOfCell(bitmap, {x, y}));
   }
