@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,36 @@ class Stopwatch {
   Clock::time_point start_ = Clock::now();
 };
 
+/// How many durations came to each value, to the nearest 10 µs: a run of any length takes the same room.
+class Durations {
+ public:
+  void Add(double milliseconds) { Count(milliseconds, 1); }
+  void Remove(double milliseconds) { Count(milliseconds, -1); }
+
+  double P99() const {
+    if (total_ == 0) return 0;
+    const std::int64_t rank = total_ * 99 / 100;  // Its place among them all, were they sorted.
+    std::int64_t upTo = 0;
+    for (std::size_t bucket = 0;; ++bucket) {
+      upTo += counts_[bucket];
+      if (upTo > rank) return static_cast<double>(bucket) * kStep;
+    }
+  }
+
+ private:
+  static constexpr double kStep = 0.01;            ///< In milliseconds.
+  static constexpr std::size_t kBuckets = 20'000;  ///< Up to 200 ms, which slower ones count as.
+
+  void Count(double milliseconds, int count) {
+    const auto bucket = static_cast<std::size_t>(std::max(0L, std::lround(milliseconds / kStep)));
+    counts_[std::min(bucket, kBuckets - 1)] += count;
+    total_ += count;
+  }
+
+  std::vector<int> counts_ = std::vector<int>(kBuckets);
+  std::int64_t total_ = 0;
+};
+
 /// How long steps, draws and loads really took, in milliseconds.
 class Timings {
  public:
@@ -27,16 +59,16 @@ class Timings {
     if (!sceneBegan) {
       if (duration > slowestRecentStep_) {
         slowestRecentStep_ = duration;
-        slowestRecent_ = startingUp ? kNone : steps_.size();
+        slowestRecentCounted_ = !startingUp;
       }
-      if (!startingUp) steps_.push_back(static_cast<float>(duration));
+      if (!startingUp) steps_.Add(duration);
       return;
     }
-    if (slowestRecent_ < steps_.size()) steps_.erase(steps_.begin() + static_cast<std::ptrdiff_t>(slowestRecent_));
+    if (slowestRecentCounted_) steps_.Remove(slowestRecentStep_);
     undrawnLoad_ = slowestRecentStep_ + duration;
     slowestLoad_ = std::max(slowestLoad_, undrawnLoad_);
     slowestRecentStep_ = 0;
-    slowestRecent_ = kNone;
+    slowestRecentCounted_ = false;
   }
   /// A scene's first drawn frame decodes its pictures, so it counts as loading. The frames drawn while the game starts
   /// up count as no draws.
@@ -44,26 +76,17 @@ class Timings {
     if (undrawnLoad_ != 0) {
       slowestLoad_ = std::max(slowestLoad_, std::exchange(undrawnLoad_, 0) + duration);
     } else if (!startingUp) {
-      draws_.push_back(static_cast<float>(duration));
+      draws_.Add(duration);
     }
   }
 
-  double StepP99() const { return P99(steps_); }
-  double DrawP99() const { return P99(draws_); }
+  double StepP99() const { return steps_.P99(); }
+  double DrawP99() const { return draws_.P99(); }
   double slowestLoad() const { return slowestLoad_; }
 
  private:
-  static double P99(std::vector<float> durations) {
-    if (durations.empty()) return 0;
-    const auto rank = durations.begin() + std::ssize(durations) * 99 / 100;
-    std::ranges::nth_element(durations, rank);
-    return *rank;
-  }
-
-  static constexpr std::size_t kNone = -1;
-
-  std::vector<float> steps_, draws_;
-  std::size_t slowestRecent_ = kNone;  ///< Its place in `steps_`.
+  Durations steps_, draws_;
+  bool slowestRecentCounted_ = false;  ///< Whether `steps_` holds it.
   double slowestRecentStep_ = 0, undrawnLoad_ = 0, slowestLoad_ = 0;
 };
 
