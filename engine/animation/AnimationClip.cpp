@@ -11,8 +11,8 @@ namespace {
 using Track = AnimationClip::Track;
 
 struct KnownClips {
-  /// The data is kept so that its identity is not given to other data.
-  std::unordered_map<const void*, std::pair<Data, std::shared_ptr<const AnimationClip>>> byData;
+  /// The data is kept so that its identity is not given to other data, for as long as the clip is in use.
+  std::unordered_map<const void*, std::pair<Data, std::weak_ptr<const AnimationClip>>> byData;
 };
 
 std::vector<Channel> ReadChannels(const Data& name) {
@@ -98,7 +98,10 @@ float AnimationClip::Track::Sample(float time) const {
 
 std::shared_ptr<const AnimationClip> AnimationClip::Read(const Data& data) {
   auto& known = Service<KnownClips>().byData;
-  if (const auto found = known.find(data.identity()); found != known.end()) return found->second.second;
+  if (const auto found = known.find(data.identity()); found != known.end()) {
+    if (auto clip = found->second.second.lock()) return clip;
+  }
+  std::erase_if(known, [](const auto& entry) { return entry.second.second.expired(); });
   auto clip = std::make_shared<const AnimationClip>(ReadClip(data));
   known[data.identity()] = {data, clip};
   return clip;

@@ -138,6 +138,14 @@ TEST_F(AnimatorTest, ACloneMovesItsOwnPieces) {
   EXPECT_THAT(Rings(), ElementsAre());
 }
 
+TEST_F(AnimatorTest, AClipIsSharedWhileInUseAndLetGoWithItsLastUser) {
+  const Data wave = Data::Parse("{length: 1, keys: {arm: {x: {0: 0, 1: 4}}}}", "wave.yaml");
+  std::shared_ptr<const AnimationClip> clip = AnimationClip::Read(wave);
+  EXPECT_EQ(AnimationClip::Read(wave), clip);
+  const std::weak_ptr<const AnimationClip> unused = std::exchange(clip, nullptr);
+  EXPECT_TRUE(unused.expired()) << "kept, it would keep its data, which a scene read anew does not share";
+}
+
 TEST_F(AnimatorTest, UnknownNamesAreReportedUnlessDeclaredIdle) {
   doll->Play("fly");
   doll->SetBool("exit", true);
