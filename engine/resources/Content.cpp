@@ -17,6 +17,7 @@ using Parsed = std::map<std::string, Data>;
 struct ContentState {
   std::vector<std::string> folders = Engine::Current().options().contentFolders;
   Parsed parsed;
+  std::set<std::string> used;      ///< Of `parsed`, since it was last swept.
   std::set<std::string> kept;      ///< Handed to callers that keep them in a form of their own, for the whole run.
   std::string firstForeseen;       ///< The file in which the others were named.
   std::future<Parsed> foreseeing;  ///< Waited for, if need be, when the state ends.
@@ -141,7 +142,9 @@ std::vector<std::string> Content::List(const std::string& folder) {
 }
 
 Data Content::Yaml(const std::string& path) {
-  auto& parsed = Service<ContentState>().parsed;
+  ContentState& state = Service<ContentState>();
+  state.used.insert(path);
+  auto& parsed = state.parsed;
   if (const auto known = parsed.find(path); known != parsed.end()) return known->second;
   std::optional<Data> data = Parse(path);
   if (!data) throw DataError(path + ": no such file");
@@ -162,6 +165,12 @@ void Content::ForgetForeseen() {
 }
 
 void Content::Forget(const std::string& path) { Service<ContentState>().parsed.erase(path); }
+
+void Content::ForgetUnused() {
+  ContentState& state = Service<ContentState>();
+  std::erase_if(state.parsed, [&](const auto& file) { return !state.used.contains(file.first); });
+  state.used.clear();
+}
 
 void Content::Foresee(const std::string& path, std::vector<std::string> extensions) {
   ForgetForeseen();

@@ -13,7 +13,7 @@ class Content {
   static std::optional<std::string> Read(const std::string& path);
   /// The files in and beneath a folder, sorted, each with its whole path.
   static std::vector<std::string> List(const std::string& folder);
-  /// A YAML file, parsed once. Throws a `DataError` if it is absent or malformed.
+  /// A YAML file, parsed once and kept while it is used. Throws a `DataError` if it is absent or malformed.
   static Data Yaml(const std::string& path);
   /// A YAML file parsed for a caller that keeps it in a form of its own; nothing if it is absent.
   static std::optional<Data> ParseOnce(const std::string& path);
@@ -24,6 +24,8 @@ class Content {
   static void ForgetForeseen();
   /// Frees a file's parsed form, for a file that will not soon be wanted again.
   static void Forget(const std::string& path);
+  /// Frees the parsed form of every file that `Yaml` has not given out since the last call.
+  static void ForgetUnused();
 
   /// Lets a folder (of downloaded data, say) supply the files that the others lack.
   static void AddFolder(const std::string& folder);

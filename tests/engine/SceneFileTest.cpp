@@ -237,6 +237,23 @@ TEST_F(SceneFileTest, WhatTheGameHoldsIsNotReadAheadAgainButWhatItNamesIs) {
   disk = &files;
 }
 
+TEST_F(SceneFileTest, ATemplateIsKeptWhileEachSceneUsesItAndReadAgainAfterOneThatDoesNot) {
+  CountingFiles counting(files);
+  disk = &counting;
+  Restart();
+  WriteContent("kit/table.yaml", "Pie: {bites: 1}");
+  WriteContent("kit/chair.yaml", "Pie: {bites: 2}");
+  WriteContent("scenes/Kitchen.yaml", "objects: {Table: {use: kit/table}}");
+  WriteContent("scenes/Hall.yaml", "objects: {Table: {use: kit/table}, Chair: {use: kit/chair}}");
+  WriteContent("scenes/Porch.yaml", "objects: {Chair: {use: kit/chair}}");
+  for (const char* scene : {"Kitchen", "Hall", "Porch", "Hall"}) ASSERT_TRUE(LoadScene(scene));
+  EXPECT_EQ(counting.Reads("kit/chair.yaml"), 1);
+  EXPECT_EQ(counting.Reads("kit/table.yaml"), 2);
+  EXPECT_EQ(Find<Pie>("Table")->bites, 1);
+  engine.reset();
+  disk = &files;
+}
+
 TEST_F(SceneFileTest, AScenesOwnFileIsReadAnewEachTimeItIsOpened) {
   for (const int bites : {1, 2}) {
     WriteContent("scenes/Again.yaml", fmt::format("objects: {{Pie: {{Pie: {{bites: {}}}}}}}", bites));
