@@ -1,14 +1,19 @@
 #include "tools/playtest/Run.h"
 
+#include <array>
+#include <cstring>
+#include <filesystem>
+
 #include <fmt/format.h>
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include "app/Launch.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tween.h"
 #include "framework/scenes/SceneLoaderBase.h"
 #include "platform/common/Folders.h"
-#include "tools/bake/Baker.h"
 #include "tools/playtest/Child.h"
 #include "tools/playtest/Monkey.h"
 #include "tools/playtest/Replay.h"
@@ -20,6 +25,22 @@ double PeakMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+/// With the baking tool that lies beside this one, so that its libraries, which the game never loads, are not counted
+/// in the game's memory. The tool tells what it could not bake.
+void Bake(const std::string& folder, const std::string& into) {
+  std::string tool = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "bake", from = folder, to = into;
+  const std::array<char*, 4> arguments{tool.data(), from.data(), to.data(), nullptr};
+  pid_t child = 0;
+  if (const int error = posix_spawn(&child, tool.c_str(), nullptr, nullptr, arguments.data(), environ)) {
+    throw std::runtime_error(fmt::format("{} could not be started: {}", tool, std::strerror(error)));
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+    throw std::runtime_error("The pictures of " + folder + " could not all be baked");
+  }
 }
 
 }  // namespace
@@ -39,8 +60,7 @@ Run::Run(const Options& options, std::ostream& errors)
 EngineOptions Run::PrepareEngine() const {
   std::vector<std::string> folders = FindContentFolders();
   if (!options_.contentFolder.empty()) {
-    const bake::Report report = bake::BakeFolder(options_.contentFolder, scratch_ / "baked");
-    if (!report.errors.empty()) throw std::runtime_error(fmt::to_string(fmt::join(report.errors, "\n")));
+    Bake(options_.contentFolder, scratch_ / "baked");
     folders.insert(folders.begin(), {options_.contentFolder, scratch_ / "baked"});
   }
   return {.contentFolders = folders,
