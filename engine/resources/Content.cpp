@@ -4,6 +4,7 @@
 #include <future>
 #include <map>
 #include <set>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -17,7 +18,7 @@ using Parsed = std::map<std::string, Data>;
 struct ContentState {
   std::vector<std::string> folders = Engine::Current().options().contentFolders;
   Parsed parsed;
-  std::set<std::string> used;      ///< Of `parsed`, since it was last swept.
+  std::set<std::string> used, usedBefore;  ///< Of `parsed`, since it was last swept and in the span before that.
   std::set<std::string> kept;      ///< Handed to callers that keep them in a form of their own, for the whole run.
   std::string firstForeseen;       ///< The file in which the others were named.
   std::future<Parsed> foreseeing;  ///< Waited for, if need be, when the state ends.
@@ -168,8 +169,10 @@ void Content::Forget(const std::string& path) { Service<ContentState>().parsed.e
 
 void Content::ForgetUnused() {
   ContentState& state = Service<ContentState>();
-  std::erase_if(state.parsed, [&](const auto& file) { return !state.used.contains(file.first); });
-  state.used.clear();
+  std::erase_if(state.parsed, [&](const auto& file) {
+    return !state.used.contains(file.first) && !state.usedBefore.contains(file.first);
+  });
+  state.usedBefore = std::exchange(state.used, {});
 }
 
 void Content::Foresee(const std::string& path, std::vector<std::string> extensions) {

@@ -24,7 +24,8 @@ class Content {
   static void ForgetForeseen();
   /// Frees a file's parsed form, for a file that will not soon be wanted again.
   static void Forget(const std::string& path);
-  /// Frees the parsed form of every file that `Yaml` has not given out since the last call.
+  /// Frees the parsed form of every file that `Yaml` has given out neither since the last call nor between the two
+  /// calls before.
   static void ForgetUnused();
 
   /// Lets a folder (of downloaded data, say) supply the files that the others lack.

@@ -117,7 +117,7 @@ bool Advance(Job& job) {
     Guard([&] { job.built = BuildScene(job.file); });
     Content::ForgetForeseen();  // What the scene did not take, such as the files of another that it names, is no use.
     Content::Forget(job.file);  // Its own file is read ahead again before it is next opened, and not kept meanwhile.
-    Content::ForgetUnused();    // Of the templates, those of the scenes before that this one does not share.
+    Content::ForgetUnused();    // The templates that neither this scene nor the one before uses.
     job.status->failed = !job.built;
     job.status->progress = kProgressWhenBuilt;
     return job.status->failed;

@@ -237,7 +237,7 @@ TEST_F(SceneFileTest, WhatTheGameHoldsIsNotReadAheadAgainButWhatItNamesIs) {
   disk = &files;
 }
 
-TEST_F(SceneFileTest, ATemplateIsKeptWhileEachSceneUsesItAndReadAgainAfterOneThatDoesNot) {
+TEST_F(SceneFileTest, ATemplateIsKeptWhileOneOfTheLastTwoScenesUsesItAndReadAgainAfterTwoThatDoNot) {
   CountingFiles counting(files);
   disk = &counting;
   Restart();
@@ -246,7 +246,7 @@ TEST_F(SceneFileTest, ATemplateIsKeptWhileEachSceneUsesItAndReadAgainAfterOneTha
   WriteContent("scenes/Kitchen.yaml", "objects: {Table: {use: kit/table}}");
   WriteContent("scenes/Hall.yaml", "objects: {Table: {use: kit/table}, Chair: {use: kit/chair}}");
   WriteContent("scenes/Porch.yaml", "objects: {Chair: {use: kit/chair}}");
-  for (const char* scene : {"Kitchen", "Hall", "Porch", "Hall"}) ASSERT_TRUE(LoadScene(scene));
+  for (const char* scene : {"Kitchen", "Porch", "Kitchen", "Porch", "Porch", "Hall"}) ASSERT_TRUE(LoadScene(scene));
   EXPECT_EQ(counting.Reads("kit/chair.yaml"), 1);
   EXPECT_EQ(counting.Reads("kit/table.yaml"), 2);
   EXPECT_EQ(Find<Pie>("Table")->bites, 1);
