@@ -36,6 +36,13 @@ TEST(TakingOverTest, TheChildDrawsTheVaneOnFromALineLeftHalfDrawn) {
   EXPECT_EQ(child.outcome, Outcome::Done) << child.errors;
 }
 
+TEST(TakingOverTest, TheChildTellsTheSwellingGunFromGlimmeringOnesThatReachOverIt) {
+  for (const char* seed : {"13", "19"}) {  // Where the guns lie so.
+    const Session child({"--scene", "mini_game17", "--seed", seed, "--player", "child", "--until", "Scene73"});
+    EXPECT_EQ(child.outcome, Outcome::Done) << seed << ": " << child.errors;
+  }
+}
+
 TEST(TakingOverTest, OnTheMapOfAFinishedBookTheChildPlaysTheLastPointAgain) {
   const Session child({"--scene", "MapScene", "--set", "scenes_games_complete=27", "--player", "child", "--until",
                        "MapScene", "--seconds", "300"});

@@ -24,10 +24,12 @@ std::optional<Vec2> Showing(const Object& thing) {
 /// Guns glimmer all the time, so what swells has one motion more than that.
 bool Swells(Handle<Object> thing, int glimmers) { return Tweens::Of(thing).count() > glimmers; }
 
-/// The middle of the swelling junk that lies over a gun, however much of the gun shows and whatever lies on top.
+/// The middle of the swelling junk that lies over a gun, however much of the gun shows and whatever lies on top. A
+/// neighbouring gun that reaches over it is no junk: it only glimmers.
 std::optional<Vec2> SwellingJunk(const Object& gun, Vec2 place) {
   for (const Handle<Collider>& over : Physics::AllAt(place)) {
-    if (&over->object() != &gun && Swells(over->object(), 0)) return over->Bounds().centre();
+    Object& thing = over->object();
+    if (&thing != &gun && !thing.Get<GunCatchingController>() && Swells(thing, 0)) return over->Bounds().centre();
   }
   return std::nullopt;
 }
