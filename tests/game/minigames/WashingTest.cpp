@@ -1,6 +1,7 @@
 #include "engine/device/Store.h"
 #include "engine/effects/PixelTexture.h"
 #include "engine/effects/Polyline.h"
+#include "engine/graphics/Screen.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "framework/audio/AudioController.h"
 #include "framework/scenes/SceneLoader.h"
@@ -42,6 +43,21 @@ TEST_F(WashingTest, OnlyTheSpongeWashesAndItIsHeardOnlyOnTheFish) {
   EXPECT_TRUE(AudioController::IsSoundPlaying("clean"));
   DragTo(rest);
   EXPECT_FALSE(AudioController::IsSoundPlaying("clean"));
+}
+
+TEST_F(WashingTest, TheSpongeStaysWithinReachWhereverTheFingerTakesIt) {
+  StartAt("mini_game8");
+  WaitForClearScreen();
+  Press(PlaceOf("Sponge"));
+  DragTo(Vec2(Screen::Size()) - Vec2(1));
+  Release();
+  StepSeconds(1);
+  ExpectWithinReach(Find("Sponge"));
+  ExpectClearOfThePauseButton(Find("Sponge"));
+
+  Press(PlaceOf("Sponge"));
+  DragTo(MiddleOf("Mud"));
+  EXPECT_TRUE(RubbedInTheMiddle("Mud"));
 }
 
 TEST_F(WashingTest, TapsJoinOnlyTheNextDot) {

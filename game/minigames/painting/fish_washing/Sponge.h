@@ -20,6 +20,8 @@ class Sponge : public Component {
   void OnTouchStart(const Gesture& gesture);
   void OnTouchDown(const Gesture& gesture);
   void OnTouchUp(const Gesture& gesture);
+  /// Where its centre may follow the finger to: it stays whole on the screen, or left at an edge it could be lost.
+  Vec2 KeptInView(Vec2 point) const;
 
   float timeMove = 1;
   Handle<Animator> glow;  ///< Beckons unless its "Held" is on.
