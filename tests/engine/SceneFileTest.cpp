@@ -217,10 +217,22 @@ class CountingFiles : public FileSystem {
   std::vector<std::string> reads_;
 };
 
-TEST_F(SceneFileTest, WhatTheGameHoldsIsNotReadAheadAgainButWhatItNamesIs) {
-  CountingFiles counting(files);
-  disk = &counting;
-  Restart();
+/// A game whose reads of its files are counted.
+class CountedReadsTest : public SceneFileTest {
+ protected:
+  CountedReadsTest() {
+    disk = &counting;
+    Restart();
+  }
+  ~CountedReadsTest() override {
+    engine.reset();  // Before the counting goes, as its threads may still read.
+    disk = &files;
+  }
+
+  CountingFiles counting{files};
+};
+
+TEST_F(CountedReadsTest, WhatTheGameHoldsIsNotReadAheadAgainButWhatItNamesIs) {
   WriteContent("kit/table.yaml", "objects: {Pie: {use: kit/pie}}");
   WriteContent("kit/pie.yaml", "Pie: {bites: 1}");
   WriteContent("scenes/First.yaml", "objects: {Table: {use: kit/table}}");
@@ -233,14 +245,9 @@ TEST_F(SceneFileTest, WhatTheGameHoldsIsNotReadAheadAgainButWhatItNamesIs) {
   EXPECT_EQ(counting.Reads("kit/table.yaml"), 1);
   EXPECT_EQ(counting.Reads("kit/chair.yaml"), 1);
   EXPECT_EQ(Find<Pie>("Chair")->bites, 2);
-  engine.reset();
-  disk = &files;
 }
 
-TEST_F(SceneFileTest, ATemplateIsKeptWhileOneOfTheLastTwoScenesUsesItAndReadAgainAfterTwoThatDoNot) {
-  CountingFiles counting(files);
-  disk = &counting;
-  Restart();
+TEST_F(CountedReadsTest, ATemplateIsKeptWhileOneOfTheLastTwoScenesUsesItAndReadAgainAfterTwoThatDoNot) {
   WriteContent("kit/table.yaml", "Pie: {bites: 1}");
   WriteContent("kit/chair.yaml", "Pie: {bites: 2}");
   WriteContent("scenes/Kitchen.yaml", "objects: {Table: {use: kit/table}}");
@@ -250,8 +257,6 @@ TEST_F(SceneFileTest, ATemplateIsKeptWhileOneOfTheLastTwoScenesUsesItAndReadAgai
   EXPECT_EQ(counting.Reads("kit/chair.yaml"), 1);
   EXPECT_EQ(counting.Reads("kit/table.yaml"), 2);
   EXPECT_EQ(Find<Pie>("Table")->bites, 1);
-  engine.reset();
-  disk = &files;
 }
 
 TEST_F(SceneFileTest, AScenesOwnFileIsReadAnewEachTimeItIsOpened) {
