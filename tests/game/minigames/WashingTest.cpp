@@ -45,6 +45,16 @@ TEST_F(WashingTest, OnlyTheSpongeWashesAndItIsHeardOnlyOnTheFish) {
   EXPECT_FALSE(AudioController::IsSoundPlaying("clean"));
 }
 
+TEST_F(WashingTest, TheSpongeIsLargeAndWithinReachOnEachShapeOfScreen) {
+  for (const Pixels& screen : kEveryShape) {
+    SCOPED_TRACE(testing::Message() << "at " << screen.x);
+    StartAt("mini_game8", [&] { Screen::Resize(screen); });
+    ExpectEasyToTouch(Find("Sponge"));
+    ExpectWithinReach(Find("Sponge"));
+    ExpectClearOfThePauseButton(Find("Sponge"));
+  }
+}
+
 TEST_F(WashingTest, TheSpongeStaysWithinReachWhereverTheFingerTakesIt) {
   StartAt("mini_game8");
   WaitForClearScreen();
