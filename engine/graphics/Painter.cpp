@@ -58,12 +58,20 @@ Painter::Shape& Painter::Add(std::span<const Vertex> vertices, Fill fill, Veil v
   return shapes_.back();
 }
 
-void Painter::Finish(Pixels frameSize) {
+bool Painter::Finish(Pixels frameSize, Color background, bool offScreen, bool unlessUnchanged) {
   PrepareTextures();
   TrimQuads(frameSize);
-  SendBatches();
+  frame_.size = frameSize;
+  frame_.background = background;
+  frame_.textureChanges = Texture::Changes();
+  Batch();
   shapes_.clear();
   vertices_.clear();
+  if (unlessUnchanged && frame_ == onScreen_) return false;
+  device_.BeginFrame(frameSize, background, offScreen);
+  Send();
+  if (!offScreen) std::swap(frame_, onScreen_);
+  return true;
 }
 
 void Painter::PrepareTextures() {
@@ -98,14 +106,23 @@ void Painter::TrimQuads(Pixels frameSize) {
   }
 }
 
-void Painter::SendBatches() {
-  for (auto shape = shapes_.begin(); shape != shapes_.end();) {
-    const DrawState& state = shape->state;
-    batch_.clear();
-    for (; shape != shapes_.end() && shape->state == state; ++shape) {
-      const auto vertices = std::span(vertices_).subspan(shape->first, shape->count);
-      batch_.insert(batch_.end(), vertices.begin(), vertices.end());
-    }
-    if (!batch_.empty()) device_.DrawTriangles(batch_, state);
+void Painter::Batch() {
+  frame_.batches.clear();
+  frame_.vertices.clear();
+  for (const Shape& shape : shapes_) {
+    if (shape.count == 0) continue;
+    if (frame_.batches.empty() || frame_.batches.back().state != shape.state)
+      frame_.batches.push_back({shape.state, 0});
+    const auto vertices = std::span(vertices_).subspan(shape.first, shape.count);
+    frame_.vertices.insert(frame_.vertices.end(), vertices.begin(), vertices.end());
+    frame_.batches.back().count += shape.count;
+  }
+}
+
+void Painter::Send() {
+  std::span<const Vertex> vertices = frame_.vertices;
+  for (const Frame::Batch& batch : frame_.batches) {
+    device_.DrawTriangles(vertices.first(batch.count), batch.state);
+    vertices = vertices.subspan(batch.count);
   }
 }

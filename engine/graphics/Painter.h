@@ -38,9 +38,29 @@ class Painter {
   void DrawQuad(const Affine& toWorld, const Rect& area, const Rect& uv, const Color& color, Fill fill);
   /// Vertices that are in pixels already.
   void DrawTriangles(std::span<const Vertex> vertices, Texture* texture, const std::optional<Rect>& clip = {});
-  void Finish(Pixels frameSize);
+  /// Hands the frame to the device, over the background. With `unlessUnchanged`, a frame that would look as the last
+  /// one handed on the screen does is dropped, and false returned.
+  bool Finish(Pixels frameSize, Color background, bool offScreen, bool unlessUnchanged = false);
 
  private:
+  /// What the device is asked to draw: it looks the same whenever this is the same.
+  struct Frame {
+    struct Batch {
+      DrawState state;
+      std::size_t count;  ///< Of vertices.
+
+      bool operator==(const Batch&) const = default;
+    };
+
+    Pixels size;
+    Color background;
+    std::uint64_t textureChanges = 0;
+    std::vector<Batch> batches;
+    std::vector<Vertex> vertices;
+
+    bool operator==(const Frame&) const = default;
+  };
+
   struct Shape {
     Fill fill;
     DrawState state;
@@ -52,12 +72,14 @@ class Painter {
   Shape& Add(std::span<const Vertex> vertices, Fill fill, Veil veil);
   void PrepareTextures();
   void TrimQuads(Pixels frameSize);
-  void SendBatches();
+  void Batch();
+  void Send();
 
   GraphicsDevice& device_;
   Affine toPixels_;
   Veil veil_;
   bool ahead_ = false;
   std::vector<Shape> shapes_;
-  std::vector<Vertex> vertices_, batch_;
+  std::vector<Vertex> vertices_;
+  Frame frame_, onScreen_;
 };
