@@ -12,8 +12,6 @@ struct Vertex {
   Vec2 position;  ///< In pixels from the frame's bottom left corner.
   Vec2 uv;        ///< (0, 0) is the bitmap's top left corner.
   Rgba color;     ///< Premultiplied; multiplies the texture.
-
-  bool operator==(const Vertex&) const = default;
 };
 
 struct DrawState {

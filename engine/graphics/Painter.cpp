@@ -1,5 +1,6 @@
 #include "engine/graphics/Painter.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -60,18 +61,17 @@ Painter::Shape& Painter::Add(std::span<const Vertex> vertices, Fill fill, Veil v
 
 bool Painter::Finish(Pixels frameSize, Color background, bool offScreen, bool unlessUnchanged) {
   PrepareTextures();
-  TrimQuads(frameSize);
-  frame_.size = frameSize;
-  frame_.background = background;
-  frame_.textureChanges = Texture::Changes();
-  Batch();
+  TakeLook(frameSize, background);
+  const bool drawn = !unlessUnchanged || look_.OtherThan(shown_);
+  if (drawn) {
+    TrimQuads(frameSize);
+    device_.BeginFrame(frameSize, background, offScreen);
+    SendBatches();
+    if (!offScreen) std::swap(look_, shown_);
+  }
   shapes_.clear();
   vertices_.clear();
-  if (unlessUnchanged && frame_ == onScreen_) return false;
-  device_.BeginFrame(frameSize, background, offScreen);
-  Send();
-  if (!offScreen) std::swap(frame_, onScreen_);
-  return true;
+  return drawn;
 }
 
 void Painter::PrepareTextures() {
@@ -90,6 +90,33 @@ void Painter::PrepareTextures() {
   }
 }
 
+void Painter::TakeLook(Pixels frameSize, Color background) {
+  look_.size = frameSize;
+  look_.background = background;
+  look_.textureChanges = Texture::Changes();
+  look_.states.clear();
+  look_.counts.clear();
+  for (const Shape& shape : shapes_) {
+    look_.states.push_back(shape.state);
+    look_.counts.push_back(shape.count);
+  }
+  look_.vertices = vertices_;
+}
+
+bool Painter::Look::OtherThan(const Look& shown) const {
+  // Beneath these a change is too slight to see, so what moves or fades slowly is drawn only as often as it shows.
+  constexpr float kPixel = 1;
+  constexpr int kShade = 3;
+  const auto alike = [](const Vertex& one, const Vertex& other) {
+    const auto near = [](std::uint8_t a, std::uint8_t b) { return std::abs(a - b) < kShade; };
+    return glm::all(glm::lessThan(glm::abs(one.position - other.position), Vec2(kPixel))) && one.uv == other.uv &&
+           near(one.color.r, other.color.r) && near(one.color.g, other.color.g) && near(one.color.b, other.color.b) &&
+           near(one.color.a, other.color.a);
+  };
+  return size != shown.size || background != shown.background || textureChanges != shown.textureChanges ||
+         states != shown.states || counts != shown.counts || !std::ranges::equal(vertices, shown.vertices, alike);
+}
+
 void Painter::TrimQuads(Pixels frameSize) {
   Trimmer trimmer(frameSize);
   for (std::size_t index = shapes_.size(); index-- > 0;) {
@@ -106,23 +133,14 @@ void Painter::TrimQuads(Pixels frameSize) {
   }
 }
 
-void Painter::Batch() {
-  frame_.batches.clear();
-  frame_.vertices.clear();
-  for (const Shape& shape : shapes_) {
-    if (shape.count == 0) continue;
-    if (frame_.batches.empty() || frame_.batches.back().state != shape.state)
-      frame_.batches.push_back({shape.state, 0});
-    const auto vertices = std::span(vertices_).subspan(shape.first, shape.count);
-    frame_.vertices.insert(frame_.vertices.end(), vertices.begin(), vertices.end());
-    frame_.batches.back().count += shape.count;
-  }
-}
-
-void Painter::Send() {
-  std::span<const Vertex> vertices = frame_.vertices;
-  for (const Frame::Batch& batch : frame_.batches) {
-    device_.DrawTriangles(vertices.first(batch.count), batch.state);
-    vertices = vertices.subspan(batch.count);
+void Painter::SendBatches() {
+  for (auto shape = shapes_.begin(); shape != shapes_.end();) {
+    const DrawState& state = shape->state;
+    batch_.clear();
+    for (; shape != shapes_.end() && shape->state == state; ++shape) {
+      const auto vertices = std::span(vertices_).subspan(shape->first, shape->count);
+      batch_.insert(batch_.end(), vertices.begin(), vertices.end());
+    }
+    if (!batch_.empty()) device_.DrawTriangles(batch_, state);
   }
 }

@@ -39,26 +39,21 @@ class Painter {
   /// Vertices that are in pixels already.
   void DrawTriangles(std::span<const Vertex> vertices, Texture* texture, const std::optional<Rect>& clip = {});
   /// Hands the frame to the device, over the background. With `unlessUnchanged`, a frame that would look as the last
-  /// one handed on the screen does is dropped, and false returned.
+  /// one handed to the screen is dropped, and false returned.
   bool Finish(Pixels frameSize, Color background, bool offScreen, bool unlessUnchanged = false);
 
  private:
-  /// What the device is asked to draw: it looks the same whenever this is the same.
-  struct Frame {
-    struct Batch {
-      DrawState state;
-      std::size_t count;  ///< Of vertices.
-
-      bool operator==(const Batch&) const = default;
-    };
-
+  /// What a frame shows, as its shapes came.
+  struct Look {
     Pixels size;
     Color background;
     std::uint64_t textureChanges = 0;
-    std::vector<Batch> batches;
+    std::vector<DrawState> states;
+    std::vector<std::size_t> counts;  ///< Of each shape's vertices.
     std::vector<Vertex> vertices;
 
-    bool operator==(const Frame&) const = default;
+    /// Whether an eye could tell them apart.
+    bool OtherThan(const Look& shown) const;
   };
 
   struct Shape {
@@ -71,15 +66,15 @@ class Painter {
 
   Shape& Add(std::span<const Vertex> vertices, Fill fill, Veil veil);
   void PrepareTextures();
+  void TakeLook(Pixels frameSize, Color background);
   void TrimQuads(Pixels frameSize);
-  void Batch();
-  void Send();
+  void SendBatches();
 
   GraphicsDevice& device_;
   Affine toPixels_;
   Veil veil_;
   bool ahead_ = false;
   std::vector<Shape> shapes_;
-  std::vector<Vertex> vertices_;
-  Frame frame_, onScreen_;
+  std::vector<Vertex> vertices_, batch_;
+  Look look_, shown_;  ///< This frame's, and the last one's on the screen.
 };

@@ -25,10 +25,16 @@ objects:
   }
 };
 
-TEST_F(RedrawTest, AFrameIsDrawnOnlyWhenSomethingOnItChanged) {
+TEST_F(RedrawTest, AFrameIsDrawnOnlyWhenSomethingOnItVisiblyChanged) {
   EXPECT_FALSE(Drawn());
-  Find("Brush")->SetLocalPosition(Vec3(0.01F, 0, 0));
-  EXPECT_TRUE(Drawn());
+  // A hundredth of a unit is under a pixel of a view ten units high; two such steps are not.
+  const Handle<Object> brush = Find("Brush");
+  brush->SetLocalPosition(Vec3(0.01F, 0, 0));
+  EXPECT_FALSE(Drawn());
+  brush->SetLocalPosition(Vec3(0.02F, 0, 0));
+  EXPECT_TRUE(Drawn()) << "it has moved a pixel and more since it was drawn";
+  EXPECT_FALSE(Drawn());
+  Find<SpriteRenderer>("Brush")->color = Color::White().WithAlpha(0.995F);
   EXPECT_FALSE(Drawn());
   Find<SpriteRenderer>("Brush")->color = Color::Black();
   EXPECT_TRUE(Drawn());
