@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/graphics/Damage.h"
 #include "engine/graphics/GraphicsDevice.h"
 #include "engine/graphics/Picture.h"
 
@@ -38,22 +39,27 @@ class Painter {
   void DrawQuad(const Affine& toWorld, const Rect& area, const Rect& uv, const Color& color, Fill fill);
   /// Vertices that are in pixels already.
   void DrawTriangles(std::span<const Vertex> vertices, Texture* texture, const std::optional<Rect>& clip = {});
-  /// Hands the frame to the device, over the background. With `unlessUnchanged`, a frame that would look as the last
-  /// one handed to the screen is dropped, and false returned.
+  /// Hands the frame to the device, over the background. With `unlessUnchanged`, only what looks other than on the
+  /// screen is drawn, and nothing, with false returned, if nothing does.
   bool Finish(Pixels frameSize, Color background, bool offScreen, bool unlessUnchanged = false);
 
  private:
   /// What a frame shows, as its shapes came.
   struct Look {
+    struct Part {
+      DrawState state;
+      std::size_t first, count;  ///< In `vertices`.
+    };
+
     Pixels size;
     Color background;
     std::uint64_t textureChanges = 0;
-    std::vector<DrawState> states;
-    std::vector<std::size_t> counts;  ///< Of each shape's vertices.
+    std::vector<Part> parts;
     std::vector<Vertex> vertices;
 
-    /// Whether an eye could tell them apart.
-    bool OtherThan(const Look& shown) const;
+    std::span<const Vertex> VerticesOf(const Part& part) const {
+      return std::span(vertices).subspan(part.first, part.count);
+    }
   };
 
   struct Shape {
@@ -67,8 +73,9 @@ class Painter {
   Shape& Add(std::span<const Vertex> vertices, Fill fill, Veil veil);
   void PrepareTextures();
   void TakeLook(Pixels frameSize, Color background);
+  Damage Compare();
   void TrimQuads(Pixels frameSize);
-  void SendBatches();
+  void SendBatches(const Rect& area);
 
   GraphicsDevice& device_;
   Affine toPixels_;

@@ -35,7 +35,9 @@ void WindowLoop::Advance() {
   for (int step = 0; step < steps && !engine_.quitRequested(); ++step) engine_.Step();
   // Drawing is most of what the game costs, and most frames of a quiet screen look as the one before.
   const Engine::Redraw redraw = std::exchange(stale_, false) ? Engine::Redraw::Always : Engine::Redraw::IfChanged;
-  if (engine_.Draw(redraw)) window_.Present();
+  if (!engine_.Draw(redraw)) return;
+  graphics_.ShowInWindow();
+  window_.Present();
 }
 
 void WindowLoop::FitPicture() {

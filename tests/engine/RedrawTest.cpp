@@ -1,4 +1,5 @@
 #include "engine/effects/EraseMask.h"
+#include "engine/graphics/Damage.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "tests/support/EngineTest.h"
@@ -52,6 +53,45 @@ TEST_F(RedrawTest, ACaptureLeavesTheWindowsFrameAlone) {
   const std::int64_t drawn = engine->framesDrawn();
   EXPECT_FALSE(Drawn());
   EXPECT_EQ(engine->framesDrawn(), drawn);
+}
+
+TEST_F(RedrawTest, OnlyThePlacesOfWhatChangedAreDrawnAnew) {
+  Find("Brush")->SetLocalPosition(Vec3(0.5F, 0, 0));
+  ASSERT_TRUE(Drawn());
+  const auto redrawn = [&](Vec2 point) {
+    const Vec2 pixel = Vec2(Screen::Size()) / 2.F + point * (Screen::Size().y / 10.F);
+    return std::ranges::any_of(graphics.redrawn, [&](const Rect& area) { return area.Contains(pixel); });
+  };
+  EXPECT_TRUE(redrawn({0, 0}) && redrawn({0.5F, 0})) << "where the brush was and is";
+  EXPECT_FALSE(redrawn({3, 0})) << "the dust, which stayed";
+  Screen::Resize({640, 480});
+  ASSERT_TRUE(Drawn());
+  EXPECT_THAT(graphics.redrawn, testing::ElementsAre(Rect{Vec2(0), Vec2(640, 480)}));
+}
+
+/// A shape of one vertex at each pixel given.
+std::vector<Vertex> At(std::initializer_list<Vec2> pixels) {
+  std::vector<Vertex> shape;
+  for (const Vec2& pixel : pixels) shape.push_back({.position = pixel});
+  return shape;
+}
+
+TEST(DamageTest, ItsAreasAreFewAndCoverJustTheMarkedTiles) {
+  Damage damage({1280, 720});
+  EXPECT_FALSE(damage.any());
+  damage.Mark(At({{100, 100}, {200, 150}}));
+  damage.Mark(At({{-50, 700}, {10, 800}}));  // Partly beyond the frame.
+  for (float x = 0; x < 1280; x += 128) damage.Mark(At({{x + 10, 400}}));
+  const std::vector<Rect> areas = damage.Areas();
+  EXPECT_LE(areas.size(), Damage::kMostAreas);
+  const auto covered = [&](Vec2 pixel) {
+    return std::ranges::any_of(areas, [&](const Rect& area) { return area.Contains(pixel); });
+  };
+  for (const Vec2& marked : {Vec2(100, 100), Vec2(200, 150), Vec2(5, 710), Vec2(1162, 400)}) {
+    EXPECT_TRUE(covered(marked)) << marked.x << ", " << marked.y;
+  }
+  EXPECT_FALSE(covered({640, 250}) || covered({640, 600}));
+  for (const Rect& area : areas) EXPECT_EQ(area, area.Within({Vec2(0), Vec2(1280, 720)}));
 }
 
 }  // namespace
