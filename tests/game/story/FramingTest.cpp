@@ -189,6 +189,8 @@ struct Shot {
 
 const std::vector<Shot> kShots{
     {"Scene87", {"Tumka", "Crowd5"}, {4, 9, 14}},
+    {"Scene88", {"Helmsman", "CabinBoy"}, {6.5F}},
+    {"Scene88", {"Tumka", "Bosun"}, {13.5F, 15}},
     {"Scene91", {"Tumka", "Bosun", "CabinBoy", "Helmsman"}, {2, 8, 12}},
     {"Scene98", {"Tumka"}, {1.5F, 4, 6.5F}},
     {"Scene99", {"Carrier1", "Carrier2", "Carrier3", "Carrier4", "Carrier5", "Carrier6"}, {1, 3, 5, 7}},
