@@ -27,9 +27,10 @@ class Scene109Controller : public Component {
 
   Routine Process() {
     co_await Seconds(2);
-    // Far enough back that no dancer is cut, on a narrow screen too.
-    Move(Camera::Main(), Vec3(0, 0, -10), 3);
-    co_await Zoom(Camera::Main(), Framed(5), 3);
+    // Far enough back that no dancer is cut, on a narrow screen too, and no further, so that the party fills the
+    // shot while Tumka tells.
+    Move(Camera::Main(), Vec3(0, -0.4F, -10), 3);
+    co_await Zoom(Camera::Main(), Framed(4.9F), 3);
     co_await Celebration::Tell("tb-184", "tb-96");
     co_await Seconds(1);
     co_await Celebration::Tell("tb-185", "tb-97");

@@ -28,7 +28,7 @@ class Scene111 : public Component {
     const Vec3 heldAt = Handle<Object>(camera)->position();
     // The goal's scale stands for the size that the camera zooms to.
     Move(camera, cameraPosition, 5);
-    Zoom(camera, cameraPosition->scale().x, 5);
+    Zoom(camera, Framed(cameraPosition->scale().x), 5);
     co_await Move(ship, pointShipMove, 5);
 
     const double lineEnds = Time::Now() + Voice("tb-186").Polish("tb-98").Play().TimeLeft();
@@ -40,7 +40,9 @@ class Scene111 : public Component {
       co_await Seconds(0.05F);
     }
 
-    Move(camera, heldAt, 5);
+    // Back to the wide shot, but level with where the ship sails, so that Tumka stays in it while she speaks.
+    constexpr float kAstern = 1.5F;
+    Move(camera, Vec3(pointShipMove2->position().x - kAstern, heldAt.y, heldAt.z), 5);
     Zoom(camera, heldSize, 5);
     co_await Move(ship, pointShipMove2, 10);
     if (Time::Now() < lineEnds) co_await Seconds(static_cast<float>(lineEnds - Time::Now()));

@@ -72,12 +72,12 @@ TEST_F(FinaleTest, OnceTheCameraHasDrawnBackEveryDancerIsWholeOnEveryScreen) {
   }
 }
 
-TEST_F(FinaleTest, TheCameraGoesToTheDeckAtItsGoalsZoomAndBackToWhereItWasAsTheShipSailsOut) {
+TEST_F(FinaleTest, TheCameraGoesToTheDeckAtItsGoalsZoomAndDrawsBackLevelWithWhereTheShipSails) {
   StartAt("Scene111");
   const auto camera = Camera::Main();
-  const Vec3 from = Handle<Object>(camera)->position();
   const float size = camera->size;
   const auto goal = Find("CloseToDeck");
+  const auto out = Find("OutToSea");
   const auto pirates = Find("Pirates");
 
   ASSERT_TRUE(StepUntil([&] { return pirates->active(); }, 20));
@@ -85,7 +85,7 @@ TEST_F(FinaleTest, TheCameraGoesToTheDeckAtItsGoalsZoomAndBackToWhereItWasAsTheS
   EXPECT_NEAR(Handle<Object>(camera)->position().x, goal->position().x, 1e-3);
   ASSERT_TRUE(StepUntil(Switching, 30));
   EXPECT_NEAR(camera->size, size, 1e-3);
-  EXPECT_NEAR(Handle<Object>(camera)->position().x, from.x, 1e-3);
+  EXPECT_NEAR(Handle<Object>(camera)->position().x, out->position().x - 1.5F, 1e-3) << "a little astern of the ship";
   EXPECT_EQ(Store::GetInt(Constants::SCENES_GAMES_COMPLETE), 27);
 }
 
