@@ -124,14 +124,16 @@ void GameTest::ExpectApart(Handle<Object> one, Handle<Object> other) {
   EXPECT_FALSE(first->Overlaps(*second));
 }
 
-GameTest::Shown GameTest::HowShown(Handle<Object> thing) {
-  const std::optional<Rect> picture = PictureBounds(*thing);
+GameTest::Shown GameTest::HowShown(Handle<Object> thing) { return HowShown(PictureBounds(*thing)); }
+
+bool GameTest::UnderThePauseButton(Handle<Object> thing) { return UnderThePauseButton(PictureBounds(*thing)); }
+
+GameTest::Shown GameTest::HowShown(const std::optional<Rect>& picture) {
   const Rect view = ViewWithRoom();
   if (!picture || !picture->Overlaps(Camera::Main()->View())) return Shown::None;
   return view.Contains(picture->min) && view.Contains(picture->max) ? Shown::Whole : Shown::Cut;
 }
 
-bool GameTest::UnderThePauseButton(Handle<Object> thing) {
-  const std::optional<Rect> picture = PictureBounds(*thing);
+bool GameTest::UnderThePauseButton(const std::optional<Rect>& picture) {
   return picture && picture->Overlaps(PauseCorner());
 }

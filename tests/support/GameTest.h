@@ -6,6 +6,16 @@
 
 /// The whole game, as far as the test program links it, started as a player starts it.
 class GameTest : public EngineTest {
+ public:
+  /// How much of the thing's picture the main camera shows now, and whether any of it lies under the pause button,
+  /// by the same rules as `ExpectWholeInView` and `ExpectClearOfThePauseButton`, for checking frame after frame.
+  enum class Shown { Whole, Cut, None };
+  static Shown HowShown(Handle<Object> thing);
+  static bool UnderThePauseButton(Handle<Object> thing);
+  /// The same for a picture's bounds in the world, or for none.
+  static Shown HowShown(const std::optional<Rect>& picture);
+  static bool UnderThePauseButton(const std::optional<Rect>& picture);
+
  protected:
   /// The narrowest, the usual and the widest window that the game is played in.
   static constexpr std::array kEveryShape{Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)};
@@ -40,12 +50,6 @@ class GameTest : public EngineTest {
   static void ExpectClearOfThePauseButton(Handle<Object> thing);
   /// That the pictures of the two do not overlap, so that neither hides the other.
   static void ExpectApart(Handle<Object> one, Handle<Object> other);
-
-  /// How much of the thing's picture the main camera shows now, and whether any of it lies under the pause button,
-  /// by the same rules as `ExpectWholeInView` and `ExpectClearOfThePauseButton`, for checking frame after frame.
-  enum class Shown { Whole, Cut, None };
-  static Shown HowShown(Handle<Object> thing);
-  static bool UnderThePauseButton(Handle<Object> thing);
 
   /// The clips that began to play and the scenes that became active in this run, in order.
   std::vector<std::string> heard, visited;

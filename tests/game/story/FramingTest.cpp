@@ -1,27 +1,92 @@
+#include <algorithm>
 #include <map>
 #include <set>
 
 #include <fmt/core.h>
 
+#include "engine/audio/Listener.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/SpriteRenderer.h"
+#include "engine/resources/Content.h"
 #include "engine/scene/World.h"
 #include "framework/audio/AudioControllerBase.h"
 #include "tests/support/GameTest.h"
 
 namespace {
 
-struct Spoken {
-  std::string line, speaker;
+using Words = std::vector<std::string>;
+
+/// The story's scenes: those in the folders of `content/scenes`, but for the games'.
+Words StoryScenes() {
+  Words scenes;
+  for (const std::string& file : LocalFiles().List(TUMKA_SOURCE_DIR "/content/scenes")) {
+    if (file.find('/') != std::string::npos && !file.starts_with("minigames/")) scenes.push_back(FileStem(file));
+  }
+  std::ranges::sort(scenes);
+  return scenes;
+}
+
+/// Who says each line, by its key, as the line tables have it.
+const std::map<std::string, std::string>& Speakers() {
+  static const auto speakers = [] {
+    std::map<std::string, std::string> found;
+    const std::string folder = TUMKA_SOURCE_DIR "/content/lines/";
+    for (const std::string& file : LocalFiles().List(folder)) {
+      const Data lines = Data::Parse(LocalFiles().Read(folder + file).value_or(""), file);
+      for (const Data& line : lines.items()) found[line["key"].text()] = line["speaker"].text();
+    }
+    return found;
+  }();
+  return speakers;
+}
+
+/// Where a speaker's name in the line tables is not the cast's name in the scenes, capitalised. The first of these
+/// that the scene has is the one who speaks; for those who swim, the part above the water.
+const std::map<std::string, std::vector<std::string_view>, std::less<>> kCastNames{
+    {"tumka", {"Tumka", "Captain"}}, {"ghost1", {"Bosun"}},     {"ghost2", {"CabinBoy"}},
+    {"ghost3", {"Helmsman"}},        {"whale", {"Whale/face"}}, {"kraken", {"RealKraken/head"}},
 };
 
-/// A scene, the lines whose speakers must be whole as they finish them, and those who must never stand cut by the
-/// edge or under the pause button while the camera holds still.
-struct Staging {
-  std::string scene, next;
-  std::vector<Spoken> lines;
-  std::vector<std::string> figures;
-};
+/// Lines said from a hiding place, by someone who is out of sight for the story's sake.
+const std::set<std::string, std::less<>> kSaidFromHiding{"tb-13", "tb-14"};
+
+/// Whoever says the line, inactive ones too; nobody if the scene has no such character, who then tells it off
+/// screen, as the narrator always does.
+Handle<Object> FindSpeaker(const std::string& speaker) {
+  if (const auto names = kCastNames.find(speaker); names != kCastNames.end()) {
+    return World::FindFirst(names->second, Inactive::Include);
+  }
+  std::string name = speaker;
+  name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  return World::Find(name, Inactive::Include);
+}
+
+/// The characters of the cast on stage: puppets with a shadow and a figure of their own.
+std::vector<Handle<Object>> CastOnStage() {
+  std::vector<Handle<Object>> cast;
+  for (const auto& scene : World::Scenes()) {
+    scene->root().Visit(Inactive::Skip, [&](Object& object) {
+      const auto has = [&](std::string_view name) {
+        return std::ranges::any_of(object.Children(),
+                                   [&](const Handle<Object>& child) { return child->name() == name; });
+      };
+      if (has("shadow") && has("figure")) cast.emplace_back(&object);
+    });
+  }
+  return cast;
+}
+
+/// The visible sprites beneath a thing, less the light that a ghost gives off, which may fade past the edge.
+std::optional<Rect> FigureBounds(const Object& figure) {
+  std::optional<Rect> bounds;
+  for (const Handle<SpriteRenderer>& sprite : figure.AllBeneath<SpriteRenderer>()) {
+    if (sprite->color.a <= 0 || sprite->object().Path().find("/glow") != std::string::npos) continue;
+    const Rect own = sprite->Bounds();
+    bounds = bounds.value_or(own).Including(own.min).Including(own.max);
+  }
+  return bounds;
+}
 
 /// What went wrong, once for each line or figure and fault, with the moment that it was first seen.
 class Faults {
@@ -36,101 +101,249 @@ class Faults {
   std::string text_;
 };
 
+/// The scenery of a frame: every sprite of the world that is not part of the cast.
+struct Scenery {
+  std::vector<Rect> all, ground;
+
+  /// Air and water are nothing to stand on. A piece of them has a word for them in its path: `StormAir`, `swell1`.
+  static bool IsGround(const Object& piece) {
+    static const std::set<std::string, std::less<>> kNoGround{"sky",   "air",   "cloud", "clouds", "sea",
+                                                              "water", "waves", "wave",  "swell",  "depths"};
+    std::string word;
+    for (const char c : piece.Path() + "/") {
+      if (std::isalpha(static_cast<unsigned char>(c)) && !std::isupper(static_cast<unsigned char>(c))) {
+        word += c;
+        continue;
+      }
+      if (kNoGround.contains(word)) return false;
+      word = std::isupper(static_cast<unsigned char>(c)) ? std::string(1, static_cast<char>(std::tolower(c))) : "";
+    }
+    return true;
+  }
+
+  static Scenery Now(const std::vector<Handle<Object>>& cast) {
+    std::set<const SpriteRenderer*> ofCast;
+    for (const Handle<Object>& figure : cast) {
+      for (const Handle<SpriteRenderer>& sprite : figure->AllBeneath<SpriteRenderer>()) ofCast.insert(&*sprite);
+    }
+    Scenery scenery;
+    for (const Handle<SpriteRenderer>& sprite : World::FindAll<SpriteRenderer>()) {
+      if (sprite->sortingLayer == SortingLayer::UI || sprite->color.a <= 0 || ofCast.contains(&*sprite)) continue;
+      scenery.all.push_back(sprite->Bounds());
+      if (IsGround(sprite->object())) scenery.ground.push_back(sprite->Bounds());
+    }
+    return scenery;
+  }
+
+  static bool Covers(const std::vector<Rect>& rects, Vec2 point) {
+    return std::ranges::any_of(rects, [&](const Rect& rect) { return rect.Contains(point); });
+  }
+
+  /// The side of the view on which no scenery lies behind some point of it, if any.
+  std::optional<std::string> BareSide(const Rect& view) const {
+    constexpr int kAcross = 16, kUp = 8;
+    for (int i = 0; i <= kAcross; ++i) {
+      for (int j = 0; j <= kUp; ++j) {
+        const Vec2 share(static_cast<float>(i) / kAcross, static_cast<float>(j) / kUp);
+        if (Covers(all, view.min + share * view.size())) continue;
+        if (share.y == 0) return "bottom";
+        if (share.y == 1) return "top";
+        return share.x < 0.5F ? "left" : "right";
+      }
+    }
+    return std::nullopt;
+  }
+};
+
+/// One play of a scene on one screen, and what it saw frame after frame.
+class Watch {
+ public:
+  /// Whoever was off stage, by the frame, as the usual screen saw them; a wider one must not show them standing then.
+  using OffStage = std::vector<std::set<std::string>>;
+
+  Watch(Faults& faults, OffStage& offStage, bool recordsOffStage)
+      : faults_(faults), offStage_(offStage), recordsOffStage_(recordsOffStage) {}
+
+  void Started(const std::string& clip) {
+    if (Speakers().contains(clip)) speaking_.insert(clip), ++shot_.lines;
+  }
+
+  void Frame(double now) {
+    now_ = now;
+    const auto camera = Camera::Main();
+    const bool still = Handle<Object>(camera)->position() == pose_ && camera->size == size_;
+    pose_ = Handle<Object>(camera)->position();
+    size_ = camera->size;
+    const std::vector<Handle<Object>> cast = CastOnStage();
+    WatchSpeakers();
+    if (recordsOffStage_) RecordOffStage(cast);
+    const Scenery scenery = Scenery::Now(cast);
+    if (const auto side = scenery.BareSide(camera->View())) Note("the set's edge shows at the " + *side);
+    WatchShot();
+    if (still) WatchStanding(cast, scenery);
+    ++frame_;
+  }
+
+  /// The shots that held through more than three lines or 20 s, for a look at whether anything happens in them.
+  const Words& longShots() const { return longShots_; }
+
+ private:
+  using Shown = GameTest::Shown;
+
+  void Note(const std::string& what) { faults_.Note(what, now_); }
+
+  void WatchSpeakers() {
+    std::erase_if(speaking_, [](const std::string& line) { return !AudioControllerBase::IsSoundPlaying(line); });
+    for (const std::string& line : speaking_) {
+      const std::string& speaker = Speakers().at(line);
+      const auto figure = FindSpeaker(speaker);
+      if (!figure || kSaidFromHiding.contains(line)) continue;
+      const std::optional<Rect> bounds = figure->active() ? FigureBounds(*figure) : std::nullopt;
+      static constexpr std::array kHow{"whole", "cut by the edge", "out of sight"};
+      if (const Shown shown = GameTest::HowShown(bounds); shown != Shown::Whole) {
+        Note(fmt::format("{} is {} as {} plays", speaker, kHow.at(static_cast<int>(shown)), line));
+      }
+      if (GameTest::UnderThePauseButton(bounds))
+        Note(fmt::format("{} is under the pause button as {} plays", speaker, line));
+    }
+  }
+
+  void RecordOffStage(const std::vector<Handle<Object>>& cast) {
+    offStage_.emplace_back();
+    for (const Handle<Object>& figure : cast) {
+      if (GameTest::HowShown(FigureBounds(*figure)) == Shown::None) offStage_.back().insert(figure->Path());
+    }
+  }
+
+  bool WasOffStage(const Object& figure) const {
+    return !recordsOffStage_ && frame_ < offStage_.size() && offStage_[frame_].contains(figure.Path());
+  }
+
+  /// Faults of one who stands still, seen for long enough that it is not a step in or out of the picture.
+  void WatchStanding(const std::vector<Handle<Object>>& cast, const Scenery& scenery) {
+    constexpr int kLongestPass = 30;
+    for (const Handle<Object>& figure : cast) {
+      Standing& standing = standing_[figure->Path()];
+      const Vec3 place = figure->position();
+      const bool moved = place != standing.place;
+      standing.place = place;
+      const std::optional<Rect> bounds = FigureBounds(*figure);
+      const Shown shown = GameTest::HowShown(bounds);
+      const auto count = [&](int& frames, bool fault, const std::string& what) {
+        frames = fault && !moved ? frames + 1 : 0;
+        if (frames > kLongestPass) Note(figure->Path() + what);
+      };
+      count(standing.cut, shown == Shown::Cut, " is cut by the edge");
+      count(standing.cornered, GameTest::UnderThePauseButton(bounds), " is under the pause button");
+      // Ghosts hover.
+      count(standing.aloft,
+            shown != Shown::None && !figure->Find("glow") && !Scenery::Covers(scenery.ground, Vec2(place)),
+            " stands in mid-air");
+      count(standing.revealed, shown != Shown::None && WasOffStage(*figure),
+            ", off stage on the usual screen, stands in sight on this one");
+    }
+  }
+
+  /// A shot lasts while the camera stays within a tenth of the screen's height of where it began, at much the same
+  /// size.
+  void WatchShot() {
+    constexpr float kLeastChange = 0.1F;
+    const auto camera = Camera::Main();
+    const Vec2 place(Handle<Object>(camera)->position());
+    const bool same = glm::length(place - shot_.place) < kLeastChange * 2 * shot_.size &&
+                      std::abs(camera->size / shot_.size - 1) < kLeastChange;
+    if (!same) EndShot(), shot_ = {now_, place, camera->size};
+  }
+
+ public:
+  /// Notes the shot that has lasted through more than three lines or 20 s.
+  void EndShot() {
+    constexpr double kLongestShot = 20;
+    constexpr int kMostLines = 3;
+    if (now_ - shot_.from > kLongestShot || shot_.lines > kMostLines) {
+      longShots_.push_back(fmt::format("from {:.1f} to {:.1f} s through {} lines", shot_.from, now_, shot_.lines));
+    }
+  }
+
+ private:
+  Faults& faults_;
+  OffStage& offStage_;
+  bool recordsOffStage_;
+  std::set<std::string> speaking_;
+  struct Standing {
+    Vec3 place{};
+    int cut = 0, cornered = 0, aloft = 0, revealed = 0;
+  };
+  std::map<std::string, Standing> standing_;
+  std::size_t frame_ = 0;
+  double now_ = 0;
+  struct Shot {
+    double from = 0;
+    Vec2 place{};
+    float size = 1;
+    int lines = 0;
+  } shot_;
+  Words longShots_;
+  Vec3 pose_{};
+  float size_ = 0;
+};
+
+/// The scenes that are still framed badly somewhere, as the list of faults that each prints shows. Each comes off
+/// this list once it plays through well on every screen; one that is on it and frames well fails the test.
+const std::set<std::string, std::less<>> kFramedBadly{
+    "Scene1",   "Scene100", "Scene101", "Scene102", "Scene104", "Scene105", "Scene106", "Scene108", "Scene109",
+    "Scene111", "Scene112", "Scene13",  "Scene15",  "Scene21",  "Scene22",  "Scene25",  "Scene27",  "Scene28",
+    "Scene3",   "Scene33F", "Scene41",  "Scene48",  "Scene4F",  "Scene54",  "Scene56",  "Scene6",   "Scene61",
+    "Scene65",  "Scene70",  "Scene71",  "Scene73",  "Scene74",  "Scene75",  "Scene79",  "Scene81",  "Scene85",
+    "Scene90",  "Scene93",  "Scene95",  "Scene96",  "Scene99"};
+
+class BookFramingTest : public GameTest, public testing::WithParamInterface<std::string> {};
+
+// Whoever speaks is whole and clear of the pause button while the line plays; while the camera holds still nobody is
+// cut by the edge, under the pause button or standing in mid-air; the set has no edge in sight; and a wider screen
+// shows nobody whom the usual one keeps off stage.
+TEST_P(BookFramingTest, EveryoneIsInViewAndTheSetIsWholeOnEveryScreen) {
+  constexpr double kLongestScene = 150;
+  const std::string& scene = GetParam();
+  std::string faults;
+  Watch::OffStage offStage;
+  // The usual screen first, since the others are measured against it.
+  for (const Pixels& screen : {Pixels(1280, 720), Pixels(960, 720), Pixels(1680, 720)}) {
+    options.screenSize = screen;
+    Faults shown;
+    Watch watch(shown, offStage, screen == Pixels(1280, 720));
+    StartAt(scene);
+    for (const std::string& clip : heard) watch.Started(clip);
+    Listener::ClipStarted().Add([&](const SoundClip& clip) { watch.Started(clip.name()); });
+    const double start = Time::Now();
+    // What the next scene says in its first frame is its own.
+    for (Step(); World::ActiveScene().name() == scene && Time::Now() - start < kLongestScene; Step()) {
+      watch.Frame(Time::Now() - start);
+    }
+    if (!shown.text().empty()) faults += fmt::format("\nat {}x{}:{}", screen.x, screen.y, shown.text());
+    watch.EndShot();
+    for (const std::string& shot : watch.longShots()) {
+      fmt::print("{} at {}x{}: the camera holds one shot {}\n", scene, screen.x, screen.y, shot);
+    }
+  }
+  if (kFramedBadly.contains(scene)) {
+    EXPECT_NE(faults, "") << "it frames well now: take it off the list";
+  } else {
+    EXPECT_EQ(faults, "");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Book, BookFramingTest, testing::ValuesIn(StoryScenes()),
+                         [](const auto& info) { return info.param; });
+
 class FramingTest : public GameTest {
  protected:
-  /// Plays the scene through, watching every frame, and tells what was wrong.
-  std::string Play(const Staging& staging);
-
   /// A ghost's light may fade out past the edge; the ghost himself may not.
   static void ExpectFigureWhole(const std::string& path) {
     if (!World::Find(path + "/glow")) return ExpectWholeInView(Find(path));
     for (const char* part : {"/body", "/legs"}) ExpectWholeInView(Find(path + part));
   }
 };
-
-std::string FramingTest::Play(const Staging& staging) {
-  const double start = Time::Now();
-  Faults faults;
-  std::map<std::string, bool> wholeWhileSaying;
-  Vec3 pose = Handle<Object>(Camera::Main())->position();
-  float size = Camera::Main()->size;
-  while (World::ActiveScene().name() == staging.scene && Time::Now() - start < 90) {
-    Step();
-    const double now = Time::Now() - start;
-    for (const Spoken& spoken : staging.lines) {
-      const bool saying = AudioControllerBase::IsSoundPlaying(spoken.line);
-      const auto was = wholeWhileSaying.find(spoken.line);
-      if (saying) {
-        const auto speaker = World::Find(spoken.speaker);
-        wholeWhileSaying[spoken.line] = speaker && HowShown(speaker) == Shown::Whole;
-      } else if (was != wholeWhileSaying.end()) {
-        if (!was->second) faults.Note(spoken.speaker + " is not whole as " + spoken.line + " ends", now);
-        wholeWhileSaying.erase(was);
-      }
-    }
-
-    const auto camera = Camera::Main();
-    const bool still = Handle<Object>(camera)->position() == pose && camera->size == size;
-    pose = Handle<Object>(camera)->position();
-    size = camera->size;
-    if (!still) continue;
-    for (const std::string& name : staging.figures) {
-      const auto figure = World::Find(name, Inactive::Include);
-      if (!figure) faults.Note(name + " is not in the scene", now);
-      if (!figure || !figure->active()) continue;
-      if (HowShown(figure) == Shown::Cut) faults.Note(name + " is cut by the edge", now);
-      if (UnderThePauseButton(figure)) faults.Note(name + " is under the pause button", now);
-    }
-  }
-  EXPECT_EQ(World::ActiveScene().name(), staging.next);
-  return faults.text();
-}
-
-TEST_F(FramingTest, SpeakersAreWholeAndNobodyIsCutOrUnderThePauseButtonOnEveryScreen) {
-  const std::vector<std::string> crew{"Tumka", "Bosun", "CabinBoy", "Helmsman", "Mary", "Pig", "Giraffe", "Lion"};
-  std::vector<std::string> crewAndCat = crew, crewAndWhale = crew;
-  crewAndCat.push_back("Cat");
-  crewAndWhale.push_back("Whale");
-  const std::vector<Staging> stagings{
-      {"Scene105",
-       "Scene106",
-       {{"tb-175_1", "Tumka"},
-        {"sr1-9", "Bosun"},
-        {"sr2-9", "CabinBoy"},
-        {"sr3-9", "Helmsman"},
-        {"tb-176", "Tumka"},
-        {"sr1-10", "Bosun"},
-        {"md-22", "Whale"}},
-       crewAndCat},
-      {"Scene106",
-       "Scene107",
-       {{"md-23", "Whale"},
-        {"kr-1", "RealKraken/head"},
-        {"tb-177", "Tumka"},
-        {"am-153", "Mary"},
-        {"md-24", "Whale"},
-        {"kr-2", "RealKraken/head"}},
-       crewAndWhale},
-      {"Scene107",
-       "Scene108_0",
-       {{"tb-178", "Tumka"},
-        {"tb-179", "Tumka"},
-        {"pr-1", "Prince"},
-        {"tb-180", "Tumka"},
-        {"pr-2", "Prince"},
-        {"tb-181", "Tumka"},
-        {"tb-182", "Tumka"}},
-       {"Tumka", "Prince"}},
-  };
-  for (const Staging& staging : stagings) {
-    for (const Pixels& screen : kEveryShape) {
-      SCOPED_TRACE(fmt::format("{} at {}x{}", staging.scene, screen.x, screen.y));
-      options.screenSize = screen;
-      StartAt(staging.scene);
-      EXPECT_EQ(Play(staging), "");
-    }
-  }
-}
 
 /// A scene, who must be whole in it, and the seconds after its start at which to look.
 struct Shot {
