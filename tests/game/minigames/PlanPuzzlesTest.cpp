@@ -61,8 +61,11 @@ TEST_F(PlanPuzzlesTest, EveryPieceIsEasyToTouchAndInReachBesideTumkaOnEveryScree
     for (const char* panel : kPanels) {
       Find(panel)->SetActive(true);
       StepSeconds(1.1);
+      std::vector<Handle<Object>> pieces;
+      for (const char* piece : kPieces) pieces.push_back(Piece(panel, piece));
+      const float room = RoomBetween(pieces);
       for (const char* piece : kPieces) {
-        ExpectEasyToTouch(Piece(panel, piece));
+        ExpectEasyToTouch(Piece(panel, piece), room);
         ExpectWithinReach(Piece(panel, piece));
         ExpectClearOfThePauseButton(Piece(panel, piece));
       }
