@@ -90,6 +90,7 @@ TEST_F(CorkGunsTest, EveryThingToTouchIsLargeAndWithinReachOnEachShapeOfScreen) 
       ExpectClearOfThePauseButton(junk);
     }
     ExpectWholeInView(Find("Tumka"));
+    ExpectWholeInView(Find("Bosun"));
     ExpectWholeInView(Find("Board"));
     ExpectWholeInView(Find("Clock"));
   }
