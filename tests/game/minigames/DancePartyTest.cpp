@@ -129,7 +129,7 @@ TEST_F(DancePartyTest, ATapInTheShakeCarriesTheDanceOnForAFullTime) {
 
 TEST_F(DancePartyTest, EveryCoinThatEitherOfTwoCheeringFansThrowsCounts) {
   Begin();
-  StepSeconds(2);  // Each coin lasts longer than that.
+  StepSeconds(0.9);  // Each coin lasts longer than that, even one that rises quickly.
   std::vector<float> coins;
   for (const Handle<Object>& root : World::ActiveScene().root().Children()) {
     if (root->name() == "coin") coins.push_back(root->position().x);
