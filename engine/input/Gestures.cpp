@@ -55,7 +55,9 @@ bool Gestures::GateIsOpen() {
   return !gate || gate->live();
 }
 
-Handle<Object> Gestures::UnderFinger() {
+Handle<Object> Gestures::UnderFinger() { return At(Input::PointerInWorld()); }
+
+Handle<Object> Gestures::At(Vec2 point) {
   const Handle<GestureGate> gate = Gate();
-  return Physics::At(Input::PointerInWorld(), gate ? gate->layers : LayerMask());
+  return Physics::At(point, gate ? gate->layers : LayerMask());
 }

@@ -36,6 +36,8 @@ class Gestures {
 
   /// What would be picked where the pointer is now.
   static Handle<Object> UnderFinger();
+  /// What a finger coming down on that point of the world would pick.
+  static Handle<Object> At(Vec2 point);
 
  private:
   friend class PointerRouter;

@@ -70,6 +70,12 @@ void Collider::FitToPicture() {
   offset += bounds->centre();
 }
 
+Vec2 Collider::Middle() const {
+  std::optional<Rect> bounds;
+  IncludeSprites(object(), {}, bounds);
+  return bounds ? Vec2(object().toWorld().Point(Vec3(bounds->centre(), 0))) : Bounds().centre();
+}
+
 bool Collider::IsOnPicture(Vec2 point) const {
   std::optional<Rect> bounds;
   IncludeSprites(object(), {}, bounds);

@@ -25,6 +25,8 @@ class Collider : public Component {
   bool Contains(Vec2 point) const { return Shape().Contains(point); }
   /// Whether the point is on the box around its picture, not only on the hit area that reaches beyond.
   bool IsOnPicture(Vec2 point) const;
+  /// The middle of its picture in the world, or of its own shape where it has none.
+  Vec2 Middle() const;
 
   const std::string& tag() const { return object().tag(); }
   /// Whether each is on a layer that the other meets.

@@ -18,14 +18,16 @@ std::vector<int> PlaceInTree(Handle<Object> object) {
 }
 
 /// Greater for what a finger at the point meets first. A hit area is larger than its picture only to catch a finger
-/// that misses by a little, so a picture under the finger goes before a neighbour's hit area drawn over it.
+/// that misses by a little, so a picture under the finger goes before a neighbour's hit area drawn over it, and a
+/// finger that misses every picture goes to the one whose picture's middle is nearest.
 auto Prominence(const Handle<Collider>& collider, Vec2 point) {
   Object& object = collider->object();
   Handle<Drawable> picture = object.GetBeneath<Drawable>();
   if (!picture) picture = object.GetAbove<Drawable>();
-  return std::tuple(-object.position().z, collider->IsOnPicture(point),
-                    picture ? picture->sortingLayer : SortingLayer::Default, picture ? picture->order : 0,
-                    PlaceInTree(object), collider->id());
+  const bool onPicture = collider->IsOnPicture(point);
+  const float offBy = onPicture ? 0 : glm::distance(collider->Middle(), point);
+  return std::tuple(-object.position().z, onPicture, -offBy, picture ? picture->sortingLayer : SortingLayer::Default,
+                    picture ? picture->order : 0, PlaceInTree(object), collider->id());
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "tests/support/GameTest.h"
 
+#include <numbers>
+
 #include "app/Launch.h"
 #include "engine/audio/Listener.h"
 #include "engine/device/Store.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/input/Gestures.h"
 #include "engine/physics/Collider.h"
 
 void GameTest::StartAt(const std::string& scene, const std::function<void()>& prepare) {
@@ -73,13 +76,17 @@ Vec2 GameTest::MiddleOf(Handle<Object> thing) {
 
 Vec2 GameTest::PlaceOf(std::string_view path) { return Camera::Main()->WorldToScreen(Vec2(Find(path)->position())); }
 
-void GameTest::ExpectEasyToTouch(Handle<Object> thing) {
-  constexpr float kLeastAcross = 0.12F;
+void GameTest::ExpectLargeHitArea(Handle<Object> thing) {
+  constexpr float kLeastDrawn = 0.1F, kLeastAcross = 0.12F;
   SCOPED_TRACE(thing->Path());
   const auto collider = thing->Get<Collider>();
   const std::optional<Rect> picture = PictureBounds(*thing);
   ASSERT_TRUE(collider && picture);
-  const Vec2 across = collider->Bounds().size() / Camera::Main()->View().size().y;
+  const float height = Camera::Main()->View().size().y;
+  // A long thin thing is as easy to see as a square of the same area.
+  const Vec2 drawn = picture->size() / height;
+  EXPECT_GE(std::sqrt(drawn.x * drawn.y), kLeastDrawn) << "drawn " << drawn.x << " by " << drawn.y << " of the height";
+  const Vec2 across = collider->Bounds().size() / height;
   EXPECT_GE(std::min(across.x, across.y), kLeastAcross) << "of the screen's height";
 
   // The box around a round picture has empty corners, so the hit area need only reach past the middle of each side.
@@ -89,6 +96,76 @@ void GameTest::ExpectEasyToTouch(Handle<Object> thing) {
     const Vec2 past = centre + side + glm::sign(side) * kBeyond;
     EXPECT_TRUE(collider->Contains(past)) << "ends inside the picture, short of " << past.x << ", " << past.y;
   }
+}
+
+void GameTest::ExpectEasyToTouch(Handle<Object> thing, float reach) {
+  ExpectLargeHitArea(thing);
+  SCOPED_TRACE(thing->Path());
+  const std::optional<Rect> picture = PictureBounds(*thing);
+  if (!picture) return;
+  const float height = Camera::Main()->View().size().y;
+  // Rings around the middle, out to the reach, in sixteen directions.
+  constexpr int kRings = 6, kDirections = 16;
+  for (int ring = 0; ring <= kRings; ++ring) {
+    for (int direction = 0; direction < (ring == 0 ? 1 : kDirections); ++direction) {
+      const float angle = 2.F * std::numbers::pi_v<float> * static_cast<float>(direction) / kDirections;
+      const Vec2 offset = reach * static_cast<float>(ring) / kRings * Vec2(std::cos(angle), std::sin(angle));
+      const Handle<Object> picked = Gestures::At(picture->centre() + height * offset);
+      if (picked == thing || (picked && picked->IsBeneath(*thing))) continue;
+      ADD_FAILURE() << "a tap is taken only within " << reach * static_cast<float>(ring - 1) / kRings
+                    << " of the height around the middle; " << offset.x << ", " << offset.y << " from it picks "
+                    << (picked ? picked->Path() : "nothing");
+      return;
+    }
+  }
+}
+
+float GameTest::RoomBetween(const std::vector<Handle<Object>>& things, float least) {
+  constexpr float kRounding = 0.002F;
+  float room = kTapReach;
+  for (const Handle<Object>& one : things) {
+    for (const Handle<Object>& other : things) {
+      const std::optional<Rect> first = PictureBounds(*one), second = PictureBounds(*other);
+      if (one == other || !first || !second) continue;
+      const Vec2 middle = first->centre(), nearest = glm::clamp(middle, second->min, second->max);
+      const float apart = std::min(glm::distance(middle, nearest), glm::distance(middle, second->centre()) / 2);
+      room = std::min(room, apart / Camera::Main()->View().size().y - kRounding);
+    }
+  }
+  EXPECT_GE(room, least) << "of the height between the nearest of them";
+  return room;
+}
+
+float GameTest::RoomAlong(const std::vector<Handle<Object>>& course, float snap) {
+  constexpr float kRounding = 0.002F;
+  float room = kTapReach;
+  for (std::size_t index = 0; index + 1 < course.size(); ++index) {
+    const float apart = glm::distance(Vec2(course[index]->position()), Vec2(course[index + 1]->position()));
+    room = std::min(room, (apart - snap) / Camera::Main()->View().size().y - kRounding);
+  }
+  EXPECT_GE(room, kTapReach / 2) << "of the height between the nearest points of the course";
+  return room;
+}
+
+void GameTest::ExpectEveryPointEasyToTouchAndInReach(const std::vector<Handle<Object>>& course, float snap,
+                                                     float largest) {
+  const float room = RoomAlong(course, snap);
+  std::vector<std::pair<Handle<Collider>, bool>> touchable;
+  for (const Handle<Object>& point : course) {
+    touchable.emplace_back(point->Get<Collider>(), point->Get<Collider>()->enabled());
+    point->Get<Collider>()->SetEnabled(false);
+  }
+  for (const Handle<Object>& point : course) {
+    const Vec3 scale = point->localScale();
+    point->Get<Collider>()->SetEnabled(true);
+    ExpectEasyToTouch(point, room);
+    point->SetLocalScale(largest);
+    ExpectWithinReach(point);
+    ExpectClearOfThePauseButton(point);
+    point->SetLocalScale(scale);
+    point->Get<Collider>()->SetEnabled(false);
+  }
+  for (const auto& [collider, was] : touchable) collider->SetEnabled(was);
 }
 
 void GameTest::ExpectWithinReach(Handle<Object> thing) {

@@ -39,9 +39,27 @@ class GameTest : public EngineTest {
   /// The screen point of the object's own place.
   static Vec2 PlaceOf(std::string_view path);
 
-  /// What a child's finger needs of a thing to touch, as the main camera shows it now: a hit area at least 12% of the
-  /// screen's height each way, which reaches beyond the picture on every side.
-  static void ExpectEasyToTouch(Handle<Object> thing);
+  /// How far around the middle of a thing to touch, as a share of the screen's height, a child's tap may land.
+  static constexpr float kTapReach = 0.12F;
+  /// What a child's finger needs of a thing to touch, as the main camera shows it now: a picture as large as a
+  /// square a tenth of the screen's height each way, a hit area that reaches beyond it on every side, and a tap
+  /// anywhere within `reach` of the picture's middle, in every direction, that picks the thing and nothing else. A
+  /// smaller `reach` is only for things that lie closer together than that, such as the dots on one figure.
+  static void ExpectEasyToTouch(Handle<Object> thing, float reach = kTapReach);
+  /// The least that a thing in a crowd needs, where the layout leaves no room for that: the picture as large, and a
+  /// hit area at least 12% of the height each way that reaches beyond it on every side, whatever lies over it.
+  static void ExpectLargeHitArea(Handle<Object> thing);
+  /// The reach that things to touch lying side by side leave each other: a tap on a neighbour's picture, or nearer to
+  /// its middle, is the neighbour's, so each may take those up to the nearest picture of another or halfway to its
+  /// middle, and no farther than the full reach. It fails where they lie so close that it comes under `least`.
+  static float RoomBetween(const std::vector<Handle<Object>>& things, float least = kTapReach / 2);
+  /// The same for the points of a course that are joined one after the other, where a press that lands within `snap`
+  /// of the next point joins it at once: a point's hit area may reach no farther than that. It fails where the points
+  /// lie so close that it comes under half of the full reach.
+  static float RoomAlong(const std::vector<Handle<Object>>& course, float snap);
+  /// Each point of a course as it calls, when it alone takes touches, grown to `largest` for the edges.
+  static void ExpectEveryPointEasyToTouchAndInReach(const std::vector<Handle<Object>>& course, float snap,
+                                                    float largest);
   /// And that all of its hit area is on the screen, above the strip along the bottom where wrists rest.
   static void ExpectWithinReach(Handle<Object> thing);
   /// That all of its picture is on the screen, clear of the frame.

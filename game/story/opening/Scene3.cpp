@@ -14,11 +14,22 @@ class Scene3 : public Component {
 
  private:
   void OnStart() override {
-    const int lvl = Store::GetInt(kLevelKey);
-    if (lvl == 3) Run(TumkaAsksToPaint());
-    if (lvl == 6) Run(PirateAnswers());
-    if (lvl == 7) Run(PapaAnswers());
-    if (lvl == 8) Run(CrewWalksOff());
+    switch (const int lvl = Store::GetInt(kLevelKey)) {
+      case 3:
+        Run(TumkaAsksToPaint());
+        break;
+      case 6:
+        Run(PirateAnswers());
+        break;
+      case 7:
+        Run(PapaAnswers());
+        break;
+      case 8:
+        Run(CrewWalksOff());
+        break;
+      default:
+        Run(NothingToPlayFor(object().Path(), kLevelKey, lvl));
+    }
   }
 
   Routine TumkaAsksToPaint() {

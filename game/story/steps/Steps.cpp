@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Screen.h"
 #include "framework/core/SmartAspectRatio.h"
@@ -166,3 +167,9 @@ Routine Dip(Handle<Graphic> fader) {
 }
 
 void SwitchTo(Scenes next) { SceneLoader::SwitchToScene(next); }
+
+Routine NothingToPlayFor(std::string scene, std::string key, int value) {
+  Log::Warning("{} has nothing to play for the stored {} {}, and goes back to the map", scene, key, value);
+  co_await Until([] { return !SceneLoader::IsLoadingLevel(); });
+  SwitchTo(Scenes::MapScene);
+}

@@ -83,3 +83,6 @@ Routine Dip(Handle<Graphic> fader);
 // The end
 
 void SwitchTo(Scenes next);
+/// For a scene that plays according to a stored value and has nothing to play for the one that it found: it goes
+/// back to the map, once it has come in, rather than standing still for ever.
+Routine NothingToPlayFor(std::string scene, std::string key, int value);

@@ -84,6 +84,15 @@ objects:
   EXPECT_THAT(NamesAt({0.72F, 0}), ElementsAre("Front", "Back")) << "on both pictures, the one on top";
 }
 
+TEST_F(PhysicsTest, OffEveryPictureTheNearerHitAreaGoesFirst) {
+  ASSERT_TRUE(Stage(R"(
+objects:
+  Back: {sprite: dot, Collider: {margin: 1.2}}
+  Front: {sprite: dot, at: [3, 0], order: 1, Collider: {margin: 1.2}})"));
+  EXPECT_THAT(NamesAt({1.4F, 0}), ElementsAre("Back", "Front")) << "though the other is drawn on top";
+  EXPECT_THAT(NamesAt({1.6F, 0}), ElementsAre("Front", "Back"));
+}
+
 TEST_F(PhysicsTest, MistakesInTheDataAreLoud) {
   for (const auto& [components, complaint] : std::initializer_list<std::pair<std::string, std::string>>{
            {"Collider: {}", "no shape"},

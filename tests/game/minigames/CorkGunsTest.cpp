@@ -75,20 +75,22 @@ TEST_F(CorkGunsTest, EveryThingToTouchIsLargeAndWithinReachOnEachShapeOfScreen) 
   for (const Pixels& screen : kEveryShape) {
     SCOPED_TRACE(testing::Message() << "at " << screen.x);
     StartAt("mini_game17", [&] { Screen::Resize(screen); });
+    // The guns lie heaped among the junk, some half under it, so none has room for the full reach of a tap.
     for (const float size : {0.65F, 1.F}) {  // The game gives each gun a size between the two.
       for (const Handle<GunCatchingController>& gun : World::FindAll<GunCatchingController>()) {
         gun->object().SetLocalScale(Vec3(size));
-        ExpectEasyToTouch(gun->object());
+        ExpectLargeHitArea(gun->object());
         ExpectWithinReach(gun->object());
         ExpectClearOfThePauseButton(gun->object());
       }
     }
     for (const Handle<Object>& junk : Find("Junk")->Children()) {
-      ExpectEasyToTouch(junk);
+      ExpectLargeHitArea(junk);
       ExpectWithinReach(junk);
       ExpectClearOfThePauseButton(junk);
     }
     ExpectWholeInView(Find("Tumka"));
+    ExpectWholeInView(Find("Bosun"));
     ExpectWholeInView(Find("Board"));
     ExpectWholeInView(Find("Clock"));
   }

@@ -101,12 +101,19 @@ TEST_F(FishingTest, EveryFishIsEasyToTouchAndSwimsAboveTheWrists) {
     for (const Pixels& screen : kEveryShape) {
       SCOPED_TRACE(testing::Message() << scene << " at " << screen.x);
       StartAt(scene, [&] { Screen::Resize(screen); });
+      // Each fish alone, in the middle, since they swim past each other.
+      std::vector<Handle<Collider>> swimming;
       for (const Handle<FishData>& fish : World::FindAll<FishData>()) {
-        if (fish->object().parent()) continue;  // On the panel.
+        if (!fish->object().parent()) swimming.push_back(fish->object().Get<Collider>());  // Else on the panel.
+      }
+      for (const Handle<Collider>& fish : swimming) fish->SetEnabled(false);
+      for (const Handle<Collider>& fish : swimming) {
         Tweens::Of(fish->object()).Kill();
         fish->object().SetX(Camera::Main()->object().position().x);
+        fish->SetEnabled(true);
         ExpectEasyToTouch(fish->object());
         ExpectWithinReach(fish->object());
+        fish->SetEnabled(false);
       }
     }
   }

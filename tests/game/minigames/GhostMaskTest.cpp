@@ -92,10 +92,14 @@ TEST_F(GhostMaskTest, EveryDotAndPieceIsEasyToTouchAndInReachBesideTheCastOnEver
     StartAt("mini_game21", [&] { Screen::Resize(screen); });
     WaitForClearScreen();
     ExpectEveryDotEasyToTouchAndInReach();
+    for (const char* figure : {"LeftEyeDots", "RightEyeDots", "MouthDots"}) Find(figure)->SetActive(false);  // Joined.
     Find("Paint")->SetActive(true);
     StepSeconds(1.1);
+    std::vector<Handle<Object>> pieces;
+    for (const char* piece : kPieces) pieces.push_back(Find(piece));
+    const float room = RoomBetween(pieces);
     for (const char* piece : kPieces) {
-      ExpectEasyToTouch(Find(piece));
+      ExpectEasyToTouch(Find(piece), room);
       ExpectWithinReach(Find(piece));
       ExpectClearOfThePauseButton(Find(piece));
     }

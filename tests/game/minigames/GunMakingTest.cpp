@@ -117,8 +117,9 @@ TEST_F(GunMakingTest, EveryGunAndOutlineIsEasyToTouchAndInReachOnEveryScreen) {
     SCOPED_TRACE(screen.x);
     StartAt("mini_game18", [&] { Screen::Resize(screen); });
     for (const char* const* things : {kGuns, kOutlines}) {
+      const float room = RoomBetween({Find(things[0]), Find(things[1]), Find(things[2])});
       for (int index = 0; index < 3; ++index) {
-        ExpectEasyToTouch(Find(things[index]));
+        ExpectEasyToTouch(Find(things[index]), room);
         ExpectWithinReach(Find(things[index]));
         ExpectClearOfThePauseButton(Find(things[index]));
       }

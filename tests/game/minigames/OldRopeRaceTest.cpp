@@ -147,12 +147,12 @@ TEST_F(OldRopeRaceTest, EveryRingIsEasyToTouchAndInReachOnEveryScreen) {
     StartAt("mini_game3", [&] { Screen::Resize(screen); });
     ASSERT_TRUE(StepUntil([] { return Ring(0)->active(); }, 15));
     StepSeconds(1);
+    std::vector<Handle<Object>> course;
     for (int index = 0; index <= kLast; ++index) {
       Ring(index)->SetActive(true);
-      Ring(index)->SetLocalScale(kBeckoning);
-      ExpectEasyToTouch(Ring(index));
-      ExpectWithinReach(Ring(index));
+      course.push_back(Ring(index));
     }
+    ExpectEveryPointEasyToTouchAndInReach(course, MiniGame3Behaviour::kReach, kBeckoning);
   }
 }
 

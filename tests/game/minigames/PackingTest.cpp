@@ -137,11 +137,16 @@ TEST_F(PackingTest, ThingsAndBagsAreEasyToTouchOnEveryScreen) {
   for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
     SCOPED_TRACE(screen.x);
     StartAt("mini_game24", [&] { Screen::Resize(screen); });
+    std::vector<Handle<Object>> things;
     for (const char* thing :
          {"Dress", "Ball", "Sword", "Hat", "Bucket", "Popgun", "Suitcase", "BeachBag", "PirateChest"}) {
-      ExpectEasyToTouch(Find(thing));
-      ExpectWithinReach(Find(thing));
-      ExpectClearOfThePauseButton(Find(thing));
+      things.push_back(Find(thing));
+    }
+    const float room = RoomBetween(things);  // The shelves hang close over the bags.
+    for (const Handle<Object>& thing : things) {
+      ExpectEasyToTouch(thing, room);
+      ExpectWithinReach(thing);
+      ExpectClearOfThePauseButton(thing);
     }
     ExpectWholeInView(Find("Mary"));
   }

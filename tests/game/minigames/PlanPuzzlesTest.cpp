@@ -42,6 +42,21 @@ TEST_F(PlanPuzzlesTest, EachPanelComesAsTheOneBeforeIsCompleteAndOnlyTheLastOpen
   EXPECT_TRUE(PlayUntilScene("MapScene", 10));
 }
 
+TEST_F(PlanPuzzlesTest, APieceTakesNoTapUntilItsPanelHasComeUp) {
+  Begin(19);
+  ASSERT_TRUE(StepUntil([] { return Find(kPanels[0])->active(); }, 20));
+  const auto onScreen = [](const char* piece) {
+    return Camera::Main()->WorldToScreen(Vec2(Piece(kPanels[0], piece)->position())).y > 0;
+  };
+  ASSERT_TRUE(StepUntil([&] { return onScreen(kPieces[0]) || onScreen(kPieces[2]); }, 1));
+  for (const char* piece : kPieces) {
+    if (onScreen(piece)) Tap(Camera::Main()->WorldToScreen(Vec2(Piece(kPanels[0], piece)->position())));
+  }
+  StepSeconds(1);
+  EXPECT_EQ(Heard("Zvyk_zaleta"), 0) << "the pieces went in while the panel was still sliding up";
+  EXPECT_TRUE(Find(kPanels[0])->active());
+}
+
 TEST_F(PlanPuzzlesTest, AGameLeftBeforeItIsWonOpensNothingAndAWonGameLowersNothing) {
   Begin(19);
   Complete(kPanels[0]);
@@ -61,8 +76,11 @@ TEST_F(PlanPuzzlesTest, EveryPieceIsEasyToTouchAndInReachBesideTumkaOnEveryScree
     for (const char* panel : kPanels) {
       Find(panel)->SetActive(true);
       StepSeconds(1.1);
+      std::vector<Handle<Object>> pieces;
+      for (const char* piece : kPieces) pieces.push_back(Piece(panel, piece));
+      const float room = RoomBetween(pieces);
       for (const char* piece : kPieces) {
-        ExpectEasyToTouch(Piece(panel, piece));
+        ExpectEasyToTouch(Piece(panel, piece), room);
         ExpectWithinReach(Piece(panel, piece));
         ExpectClearOfThePauseButton(Piece(panel, piece));
       }

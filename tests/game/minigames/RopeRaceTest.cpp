@@ -62,12 +62,12 @@ TEST_F(RopeRaceTest, EveryRingAndMaryAreEasyToTouchAndInReachOnEveryScreen) {
     StartAt("mini_game3_update", [&] { Screen::Resize(screen); });
     ASSERT_TRUE(StepUntil([] { return Shows(0); }, 20));
     StepSeconds(1);
+    std::vector<Handle<Object>> course;
     for (int index = 0; index <= Racer::kLastPoint; ++index) {
       Ring(index)->SetActive(true);
-      Ring(index)->SetLocalScale(kBeckoning);
-      ExpectEasyToTouch(Ring(index));
-      ExpectWithinReach(Ring(index));
+      course.push_back(Ring(index));
     }
+    ExpectEveryPointEasyToTouchAndInReach(course, MiniGame3Behaviour_Update::kReach, kBeckoning);
     ExpectEasyToTouch(Find("Mary"));
     ExpectWithinReach(Find("Mary"));
   }

@@ -1,5 +1,6 @@
 #include "engine/effects/Polyline.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
 #include "game/minigames/painting/tin_vane/TinVane.h"
 #include "tests/support/GameTest.h"
 
@@ -21,8 +22,18 @@ class TinVaneTest : public GameTest {
 };
 
 TEST_F(TinVaneTest, TheDotsAreEasyToTouchAndNothingHappensBeforeTheyOpen) {
-  StartAt("testScene");
-  for (int dot = 0; dot < 7; ++dot) ExpectEasyToTouch(Find("point_" + std::to_string(dot)));
+  for (const Pixels& screen : kEveryShape) {
+    SCOPED_TRACE(screen.x);
+    StartAt("testScene", [&] { Screen::Resize(screen); });
+    std::vector<Handle<Object>> dots;
+    for (int dot = 0; dot < 7; ++dot) dots.push_back(Find("point_" + std::to_string(dot)));
+    const float room = RoomBetween(dots);  // The ship's outline is drawn through points close together.
+    for (const Handle<Object>& dot : dots) {
+      ExpectEasyToTouch(dot, room);
+      ExpectWithinReach(dot);
+      ExpectClearOfThePauseButton(dot);
+    }
+  }
   WaitForClearScreen();
   Press(Dot(0));
   DragTo(Dot(1));

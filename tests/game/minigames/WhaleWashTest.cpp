@@ -9,6 +9,13 @@ const std::vector<std::string> kStuck{"Whale/clingers/Starfish", "Whale/clingers
 
 class WhaleWashTest : public GameTest {
  protected:
+  /// They cling close together on the whale's back.
+  static void ExpectEachEasyToTouch() {
+    std::vector<Handle<Object>> stuck;
+    for (const std::string& thing : kStuck) stuck.push_back(Find(thing));
+    const float room = RoomBetween(stuck);
+    for (const Handle<Object>& thing : stuck) ExpectEasyToTouch(thing, room);
+  }
   static Vec2 On(const std::string& name) { return Camera::Main()->WorldToScreen(Vec2(Find(name)->position())); }
   static Vec2 Marker(int index) { return On("k" + std::to_string(index)); }
 
@@ -34,9 +41,9 @@ class WhaleWashTest : public GameTest {
 TEST_F(WhaleWashTest, EveryPressTakesOffTheOneThingItComesDownOnAndAStrokeTakesNothing) {
   StartAt("NewAdsDemo");
   WaitForClearScreen();
-  for (const std::string& thing : kStuck) ExpectEasyToTouch(Find(thing));
+  ExpectEachEasyToTouch();
 
-  Press(On("Whale/Mud/Markers/m12"));
+  Press(On("Whale/Mud/Markers/m14"));
   DragTo(On("Whale/clingers/Starfish"));
   Release();
   EXPECT_EQ(Heard("pop"), 0) << "a stroke that began on the mud";
@@ -60,10 +67,8 @@ TEST_F(WhaleWashTest, EveryRoundBringsAFreshSetOfWhatClingsThatComesOffAlike) {
     ASSERT_TRUE(StepUntil([] { return Find("Whale/Mud")->active(); }, 10)) << "the next round";
     StepSeconds(0.5);
     EXPECT_EQ(World::FindTagged("animeb").size(), kStuck.size()) << "the leftovers make way for the new set";
-    for (const std::string& thing : kStuck) {
-      ExpectEasyToTouch(Find(thing));
-      Tap(On(thing));
-    }
+    ExpectEachEasyToTouch();
+    for (const std::string& thing : kStuck) Tap(On(thing));
     StepSeconds(0.5);
     EXPECT_TRUE(World::FindTagged("animeb").empty());
   }

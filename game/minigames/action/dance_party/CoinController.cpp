@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/tween/Motions.h"
 
@@ -31,11 +32,22 @@ class CoinController : public Component {
 
   Routine Live() {
     co_await Tint(_coinImage, Color::White(), 0.7F);
-    co_await Seconds(Random::Range(1.5F, 3));
-    Tint(_coinImage, Color::Clear(), 0.7F);
-    co_await Seconds(0.7F);
+    const double fadeAt = Time::Now() + Random::Range(1.5F, 3);
+    co_await Until([this, fadeAt] { return Time::Reached(Time::Now(), fadeAt) || NearTheTop(); });
+    // One that has risen far fades quickly, before it reaches the counter and the pause button.
+    const float fading = NearTheTop() ? kQuickFade : kFade;
+    Tint(_coinImage, Color::Clear(), fading);
+    co_await Seconds(fading);
     object().Destroy();
   }
+
+  bool NearTheTop() const {
+    constexpr float kHigh = 0.35F;  // Of the screen's height from the top.
+    const Rect view = Camera::Main()->View();
+    return _coinImage->object().position().y > view.max.y - kHigh * view.size().y;
+  }
+
+  static constexpr float kFade = 0.7F, kQuickFade = 0.3F;
 
   Handle<SpriteRenderer> _coinImage;
   float _speed = 0;  ///< Upward, in units a second.

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/tween/Motions.h"
 #include "game/minigames/action/dance_party/Darkener.h"
 #include "game/minigames/action/dance_party/FanController.h"
@@ -111,6 +112,8 @@ void DancerController::Finish() {
   StopWarning();
   Wait();
   state = State::finished;
+  // Its hit area, which reaches far, would take taps from the last panel's button.
+  if (const auto touchable = object().Get<Collider>()) touchable->SetEnabled(false);
 }
 
 REGISTER_COMPONENT(DancerController);

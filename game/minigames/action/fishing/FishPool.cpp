@@ -6,8 +6,9 @@ namespace {
 
 /// There are always this many of the wanted colour.
 constexpr int kLeastWanted = 3;
-/// The lowest keeps the fish clear of the bottom of the screen, where a child's wrist rests.
-constexpr std::array kDepths{-0.3F, -1.9F, -1.1F, -2.65F};
+/// The lowest keeps a fish's hit area clear of the bottom of the screen, where a child's wrist rests, and the highest
+/// keeps it below the ship and the water's surface.
+constexpr std::array kDepths{-0.95F, -1.7F, -1.3F, -2.0F};
 
 }  // namespace
 

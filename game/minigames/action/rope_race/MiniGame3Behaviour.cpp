@@ -10,7 +10,6 @@
 namespace RopeRace {
 namespace {
 
-constexpr float kReach = 0.3F;
 // The rings after which the course goes on up a rope that hangs there already, and a new group begins.
 constexpr int kBackOnDeck = 6, kLowerSailLaced = 13;
 

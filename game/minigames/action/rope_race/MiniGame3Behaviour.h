@@ -19,6 +19,8 @@ class MiniGame3Behaviour : public Component {
   static void Describe(Schema<MiniGame3Behaviour>& schema);
 
   static constexpr int kLastPoint = 20;
+  /// How near a dragged rope has to come to the next ring.
+  static constexpr float kReach = 0.3F;
 
   /// True on easy.
   bool GetDifficultyLevel() const { return isEasy; }

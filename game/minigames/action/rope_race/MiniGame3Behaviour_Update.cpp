@@ -11,8 +11,6 @@ namespace RopeRace {
 namespace {
 
 constexpr int kPointSound = 0;
-constexpr float kReach = 0.5F;
-constexpr float kReachOnRelease = 0.3F;
 
 }  // namespace
 

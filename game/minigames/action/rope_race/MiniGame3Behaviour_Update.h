@@ -11,6 +11,9 @@ class EnemyController_Update;
 /// and by dragging on hard, and she follows it.
 class MiniGame3Behaviour_Update : public Racer {
  public:
+  /// How near a dragged rope has to come to the next ring, and how near it may be let go of and still stay.
+  static constexpr float kReach = 0.5F, kReachOnRelease = 0.3F;
+
   static void Describe(Schema<MiniGame3Behaviour_Update>& schema);
 
   /// True on easy.

@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Service.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
 #include "engine/tween/Motions.h"
 
 namespace Nardo {
@@ -32,7 +33,17 @@ void PuzzleController::OnStart() {
     Log::Error("The puzzle {} has {} loose pieces but needs {}", object().Path(), parts.size(), maxCountPart);
   }
   startPos = panel->position();
-  Move(panel, movePosition, kSlideSeconds).OnComplete({this, [this] { Run(Hints(), "Hints"); }});
+  SetPiecesTouchable(false);
+  Move(panel, movePosition, kSlideSeconds).OnComplete({this, [this] {
+                                                         SetPiecesTouchable(true);
+                                                         Run(Hints(), "Hints");
+                                                       }});
+}
+
+void PuzzleController::SetPiecesTouchable(bool on) {
+  for (const Handle<MainPartController>& part : parts) {
+    if (const auto touchable = part->object().Get<Collider>()) touchable->SetEnabled(on);
+  }
 }
 
 Routine PuzzleController::Hints() {

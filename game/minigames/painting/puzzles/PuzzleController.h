@@ -24,6 +24,8 @@ class PuzzleController : public Component {
  private:
   void OnStart() override;
   Routine Hints();
+  /// While the panel slides up, some of its pieces lie below the screen.
+  void SetPiecesTouchable(bool on);
 
   /// Exactly the panel's loose pieces: the panel is complete when they have all gone in.
   std::vector<Handle<MainPartController>> parts;

@@ -16,10 +16,10 @@ class DotFigure : public Component {
   /// No figure is a race, so nobody wins it.
   static bool GetIsTumkaWin() { return false; }
 
- protected:
   /// How near a dragged rope has to come to a dot.
   static constexpr float kReach = 0.3F;
 
+ protected:
   static void Show(Handle<Object> dot, bool on);
   static void SetTouchable(Handle<Object> dot, bool on);
   static Vec2 PlaceOf(Handle<Object> dot) { return Vec2(dot->position()); }
