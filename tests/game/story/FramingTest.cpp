@@ -291,11 +291,10 @@ class Watch {
 /// The scenes that are still framed badly somewhere, as the list of faults that each prints shows. Each comes off
 /// this list once it plays through well on every screen; one that is on it and frames well fails the test.
 const std::set<std::string, std::less<>> kFramedBadly{
-    "Scene1",   "Scene100", "Scene101", "Scene102", "Scene104", "Scene106", "Scene108", "Scene109",
-    "Scene112", "Scene13",  "Scene15",  "Scene21",  "Scene22",  "Scene25",  "Scene27",  "Scene28",
-    "Scene3",   "Scene33F", "Scene41",  "Scene48",  "Scene4F",  "Scene54",  "Scene56",  "Scene6",
-    "Scene61",  "Scene65",  "Scene70",  "Scene73",  "Scene74",  "Scene75",  "Scene79",  "Scene81",
-    "Scene85",  "Scene90",  "Scene93",  "Scene95",  "Scene96",  "Scene99"};
+    "Scene1",  "Scene100", "Scene101", "Scene102", "Scene106", "Scene108", "Scene109", "Scene112", "Scene13", "Scene15",
+    "Scene21", "Scene22",  "Scene25",  "Scene27",  "Scene28",  "Scene3",   "Scene33F", "Scene41",  "Scene48", "Scene4F",
+    "Scene54", "Scene56",  "Scene6",   "Scene61",  "Scene65",  "Scene70",  "Scene73",  "Scene74",  "Scene75", "Scene79",
+    "Scene81", "Scene85",  "Scene90",  "Scene93",  "Scene95",  "Scene96",  "Scene99"};
 
 class BookFramingTest : public GameTest, public testing::WithParamInterface<std::string> {};
 
