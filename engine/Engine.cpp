@@ -110,9 +110,10 @@ void Engine::StepPhysics() {
   time.delta = frameDelta;
 }
 
-void Engine::Draw() {
+bool Engine::Draw(Redraw redraw) {
+  if (!Service<Renderer>().DrawFrame(Screen::Size(), false, redraw == Redraw::IfChanged)) return false;
   ++framesDrawn_;
-  Service<Renderer>().DrawFrame(Screen::Size(), false);
+  return true;
 }
 
 void Engine::SetPaused(bool paused) {

@@ -57,7 +57,10 @@ class Engine {
   bool Start(std::string_view firstScene);
   /// One frame of logic, 1/60 s; nothing while the application is paused.
   void Step();
-  void Draw();
+  /// A window keeps showing its last frame, so `IfChanged` draws only a frame that would look otherwise.
+  enum class Redraw { Always, IfChanged };
+  /// False when the frame was not drawn.
+  bool Draw(Redraw redraw = Redraw::Always);
   std::int64_t framesDrawn() const { return framesDrawn_; }
 
   void SetPaused(bool paused);

@@ -93,8 +93,8 @@ TextureId PixelTexture::Prepare() {
     const Rgba* row = &pixels_[IndexOf({min.x, y})];
     std::transform(row, row + (end.x - min.x), &staged_.at(min.x, size_.y - 1 - y), Premultiplied);
   }
-  if (id_ == 0) return id_ = device_.CreateTexture({&staged_, 1});
-  device_.UpdateTexture(id_, staged_, {min.x, size_.y - end.y}, {end.x, size_.y - min.y});
+  if (id_ == 0) return id_ = Create({&staged_, 1});
+  Update(staged_, {min.x, size_.y - end.y}, {end.x, size_.y - min.y});
   return id_;
 }
 

@@ -28,7 +28,7 @@ class Nib : public Texture {
         bitmap.at(x, y) = Premultiply(Color::White().WithAlpha(cover));
       }
     }
-    return id_ = device_.CreateTexture(WithMipLevels(std::move(bitmap), 2));
+    return id_ = Create(WithMipLevels(std::move(bitmap), 2));
   }
 };
 

@@ -124,7 +124,7 @@ std::optional<FileTexture::Decoded> FileTexture::Decode(const std::string& file,
 void FileTexture::Upload(Copy& copy, std::optional<Decoded> decoded) {
   if (!decoded) decoded.emplace(Clear(copy.path), copy.smallerLevels);
   Service<Copies>().uploaded.push_back(&copy);
-  copy.id = device_.CreateTexture(decoded->levels);
+  copy.id = Create(decoded->levels);
   coverage_ = std::move(decoded->coverage);
 }
 

@@ -34,8 +34,9 @@ class GraphicsDevice {
   virtual void UpdateTexture(TextureId texture, const Bitmap& bitmap, Pixels min, Pixels end) = 0;
   virtual void DestroyTexture(TextureId texture) = 0;
 
-  /// Starts a frame on the screen or, for a capture, off it.
-  virtual void BeginFrame(Pixels size, Color background, bool offScreen) = 0;
+  /// Starts a frame on the screen or, for a capture, off it. On the screen a frame may be drawn only in parts, the
+  /// `redrawn` rectangles in pixels, which are cleared; the rest keeps the last frame's pixels. None means all.
+  virtual void BeginFrame(Pixels size, Color background, bool offScreen, std::span<const Rect> redrawn) = 0;
   /// Three vertices to a triangle, blended over what is there.
   virtual void DrawTriangles(std::span<const Vertex> vertices, const DrawState& state) = 0;
   /// What has been drawn since the frame began.

@@ -1,5 +1,6 @@
 #include "engine/graphics/Painter.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -58,12 +59,20 @@ Painter::Shape& Painter::Add(std::span<const Vertex> vertices, Fill fill, Veil v
   return shapes_.back();
 }
 
-void Painter::Finish(Pixels frameSize) {
+bool Painter::Finish(Pixels frameSize, Color background, bool offScreen, bool unlessUnchanged) {
   PrepareTextures();
-  TrimQuads(frameSize);
-  SendBatches();
+  TakeLook(frameSize, background);
+  std::vector<Rect> areas{{Vec2(0), Vec2(frameSize)}};
+  if (unlessUnchanged && !offScreen) areas = Compare().Areas();
+  if (!areas.empty()) {
+    TrimQuads(frameSize);
+    device_.BeginFrame(frameSize, background, offScreen, areas);
+    for (const Rect& area : areas) SendBatches(area);
+    if (!offScreen) std::swap(look_, shown_);
+  }
   shapes_.clear();
   vertices_.clear();
+  return !areas.empty();
 }
 
 void Painter::PrepareTextures() {
@@ -82,6 +91,65 @@ void Painter::PrepareTextures() {
   }
 }
 
+void Painter::TakeLook(Pixels frameSize, Color background) {
+  look_.size = frameSize;
+  look_.background = background;
+  look_.textureChanges = Texture::Changes();
+  look_.parts.clear();
+  for (const Shape& shape : shapes_) look_.parts.push_back({shape.state, shape.first, shape.count});
+  look_.vertices = vertices_;
+}
+
+namespace {
+
+/// Whether an eye could tell them apart. Beneath these a change is too slight to see.
+bool LookAlike(std::span<const Vertex> one, std::span<const Vertex> other) {
+  constexpr float kPixel = 1;
+  constexpr int kShade = 3;
+  const auto near = [](std::uint8_t a, std::uint8_t b) { return std::abs(a - b) < kShade; };
+  return std::ranges::equal(one, other, [&](const Vertex& a, const Vertex& b) {
+    return glm::all(glm::lessThan(glm::abs(a.position - b.position), Vec2(kPixel))) && a.uv == b.uv &&
+           near(a.color.r, b.color.r) && near(a.color.g, b.color.g) && near(a.color.b, b.color.b) &&
+           near(a.color.a, b.color.a);
+  });
+}
+
+}  // namespace
+
+/// Marks where this frame's shapes differ from those on the screen. Shapes are paired from the front and from the back
+/// while they stay alike in kind; all between is marked. A paired shape that changed too little to see keeps its place
+/// on the screen in `look_`, so that what moves or fades slowly is drawn as often as that shows.
+Damage Painter::Compare() {
+  Damage damage(look_.size);
+  if (look_.size != shown_.size || look_.background != shown_.background ||
+      look_.textureChanges != shown_.textureChanges) {
+    damage.MarkAll();
+    return damage;
+  }
+  std::vector<Look::Part>&mine = look_.parts, &theirs = shown_.parts;
+  const auto sameKind = [&](std::size_t one, std::size_t other) {
+    return mine[one].state == theirs[other].state && mine[one].count == theirs[other].count;
+  };
+  const std::size_t most = std::min(mine.size(), theirs.size());
+  std::size_t front = 0, back = 0;
+  while (front < most && sameKind(front, front)) ++front;
+  while (back < most - front && sameKind(mine.size() - 1 - back, theirs.size() - 1 - back)) ++back;
+  const auto pair = [&](std::size_t one, std::size_t other) {
+    const std::span<const Vertex> now = look_.VerticesOf(mine[one]), shown = shown_.VerticesOf(theirs[other]);
+    if (!LookAlike(now, shown)) {
+      damage.Mark(now);
+      damage.Mark(shown);
+    } else {
+      std::ranges::copy(shown, look_.vertices.begin() + static_cast<std::ptrdiff_t>(mine[one].first));
+    }
+  };
+  for (std::size_t index = 0; index < front; ++index) pair(index, index);
+  for (std::size_t index = 1; index <= back; ++index) pair(mine.size() - index, theirs.size() - index);
+  for (std::size_t index = front; index < mine.size() - back; ++index) damage.Mark(look_.VerticesOf(mine[index]));
+  for (std::size_t index = front; index < theirs.size() - back; ++index) damage.Mark(shown_.VerticesOf(theirs[index]));
+  return damage;
+}
+
 void Painter::TrimQuads(Pixels frameSize) {
   Trimmer trimmer(frameSize);
   for (std::size_t index = shapes_.size(); index-- > 0;) {
@@ -98,14 +166,19 @@ void Painter::TrimQuads(Pixels frameSize) {
   }
 }
 
-void Painter::SendBatches() {
+void Painter::SendBatches(const Rect& area) {
+  const auto shows = [&](const Shape& shape) {
+    return shape.count > 0 && Damage::Bounds(std::span(vertices_).subspan(shape.first, shape.count)).Overlaps(area);
+  };
   for (auto shape = shapes_.begin(); shape != shapes_.end();) {
-    const DrawState& state = shape->state;
+    DrawState state = shape->state;
     batch_.clear();
     for (; shape != shapes_.end() && shape->state == state; ++shape) {
+      if (!shows(*shape)) continue;
       const auto vertices = std::span(vertices_).subspan(shape->first, shape->count);
       batch_.insert(batch_.end(), vertices.begin(), vertices.end());
     }
+    state.clip = state.clip ? state.clip->Within(area) : area;
     if (!batch_.empty()) device_.DrawTriangles(batch_, state);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/graphics/Damage.h"
 #include "engine/graphics/GraphicsDevice.h"
 #include "engine/graphics/Picture.h"
 
@@ -38,9 +39,29 @@ class Painter {
   void DrawQuad(const Affine& toWorld, const Rect& area, const Rect& uv, const Color& color, Fill fill);
   /// Vertices that are in pixels already.
   void DrawTriangles(std::span<const Vertex> vertices, Texture* texture, const std::optional<Rect>& clip = {});
-  void Finish(Pixels frameSize);
+  /// Hands the frame to the device, over the background. With `unlessUnchanged`, only what looks other than on the
+  /// screen is drawn, and nothing, with false returned, if nothing does.
+  bool Finish(Pixels frameSize, Color background, bool offScreen, bool unlessUnchanged = false);
 
  private:
+  /// What a frame shows, as its shapes came.
+  struct Look {
+    struct Part {
+      DrawState state;
+      std::size_t first, count;  ///< In `vertices`.
+    };
+
+    Pixels size;
+    Color background;
+    std::uint64_t textureChanges = 0;
+    std::vector<Part> parts;
+    std::vector<Vertex> vertices;
+
+    std::span<const Vertex> VerticesOf(const Part& part) const {
+      return std::span(vertices).subspan(part.first, part.count);
+    }
+  };
+
   struct Shape {
     Fill fill;
     DrawState state;
@@ -51,8 +72,10 @@ class Painter {
 
   Shape& Add(std::span<const Vertex> vertices, Fill fill, Veil veil);
   void PrepareTextures();
+  void TakeLook(Pixels frameSize, Color background);
+  Damage Compare();
   void TrimQuads(Pixels frameSize);
-  void SendBatches();
+  void SendBatches(const Rect& area);
 
   GraphicsDevice& device_;
   Affine toPixels_;
@@ -60,4 +83,5 @@ class Painter {
   bool ahead_ = false;
   std::vector<Shape> shapes_;
   std::vector<Vertex> vertices_, batch_;
+  Look look_, shown_;  ///< This frame's, and the last one's on the screen.
 };

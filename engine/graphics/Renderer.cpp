@@ -21,14 +21,14 @@ constexpr float kAhead = 0.25F;
 
 Renderer::Renderer() : device_(Engine::Current().platform().graphics), painter_(device_) {}
 
-void Renderer::DrawFrame(Pixels size, bool offScreen) {
+bool Renderer::DrawFrame(Pixels size, bool offScreen, bool unlessUnchanged) {
   GatherCameras();
   GatherDrawables();
-  device_.BeginFrame(size, cameras_.empty() ? Color::Black() : cameras_.front()->background, offScreen);
   for (const Camera* camera : cameras_) DrawView(*camera, size);
   lastViews_ = std::exchange(views_, {});
   DrawOverlays(size);
-  painter_.Finish(size);
+  const Color background = cameras_.empty() ? Color::Black() : cameras_.front()->background;
+  return painter_.Finish(size, background, offScreen, unlessUnchanged);
 }
 
 void Renderer::GatherCameras() {

@@ -14,7 +14,8 @@ class Renderer {
  public:
   Renderer();
 
-  void DrawFrame(Pixels size, bool offScreen);
+  /// With `unlessUnchanged`, a frame that would look as the last one on the screen is not drawn, and false returned.
+  bool DrawFrame(Pixels size, bool offScreen, bool unlessUnchanged = false);
 
  private:
   struct Entry {

@@ -21,9 +21,14 @@ class Texture {
   /// Known once it is prepared.
   virtual Cover CoverOf(const Rect& /*uv*/) const { return Cover::Some; }
 
+  /// Counts every change to pixels on the device, so that a frame can be told from the last by what it draws alone.
+  static std::uint64_t Changes();
+
  protected:
   Texture();
 
+  TextureId Create(std::span<const Bitmap> levels);
+  void Update(const Bitmap& bitmap, Pixels min, Pixels end);
   void Release(TextureId& id);
 
   GraphicsDevice& device_;

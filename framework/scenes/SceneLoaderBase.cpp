@@ -5,6 +5,7 @@
 #include "engine/scene/World.h"
 #include "framework/core/AwakeStatic.h"
 #include "framework/core/CoroutineHandler.h"
+#include "framework/core/ServiceFade.h"
 #include "framework/core/VyxSettings.h"
 #include "framework/scenes/LoadResources.h"
 #include "framework/scenes/SimulationTransitionHandler.h"
@@ -39,6 +40,8 @@ void SceneLoaderBase::StaticAwake() {
   AwakeStatic::Done();
   if (GetCurrentSceneName() != zero_scene) return;
   if (const Handle<Camera> camera = Camera::Main()) camera->background = Color::Black();
+  // Nothing shows yet, so the first scene need not wait for the screen to darken.
+  ServiceFade::SetAlpha(1);
   CoroutineHandler::Start(EndOfFrame(), &LeaveZeroScene, false);
 }
 

@@ -90,8 +90,10 @@ GlGraphics::GlGraphics() : plain_(LinkProgram(kFragmentShader)), masked_(LinkPro
 
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glGenFramebuffers(1, &framebuffer_);
-  glGenRenderbuffers(1, &renderbuffer_);
+  for (Target* target : {&offScreen_, &canvas_}) {
+    glGenFramebuffers(1, &target->framebuffer);
+    glGenRenderbuffers(1, &target->renderbuffer);
+  }
 
   Bitmap white({1, 1});
   white.at(0, 0) = {255, 255, 255, 255};
@@ -142,45 +144,51 @@ void GlGraphics::HandBackFreedMemory() {
   malloc_trim(0);
 }
 
-void GlGraphics::BindOffScreenTarget(Pixels size) {
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  if (size == offScreenSize_) return;
-  offScreenSize_ = size;
-  glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer_);
+void GlGraphics::Bind(Target& target, Pixels size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, target.framebuffer);
+  if (size == target.size) return;
+  target.size = size;
+  glBindRenderbuffer(GL_RENDERBUFFER, target.renderbuffer);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffer_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.renderbuffer);
 }
 
-void GlGraphics::BeginFrame(Pixels size, Color background, bool offScreen) {
-  SetClip(std::nullopt);
-  if (offScreen) {
-    BindOffScreenTarget(size);
-  } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  }
-  const bool barred = !offScreen && window_ != Pixels(0) && window_ != size;
-  if (barred) {
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
-  origin_ = barred ? pictureOrigin_ : Pixels(0);
+void GlGraphics::BeginFrame(Pixels size, Color background, bool offScreen, std::span<const Rect> redrawn) {
+  Bind(offScreen ? offScreen_ : canvas_, size);
   frameSize_ = size;
   HandBackFreedMemory();
-  glViewport(origin_.x, origin_.y, size.x, size.y);
+  glViewport(0, 0, size.x, size.y);
   for (const GLuint program : {masked_, plain_}) {
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "frameSize"), static_cast<float>(size.x), static_cast<float>(size.y));
   }
-  SetClip(Rect{Vec2(0), Vec2(size)});
   glClearColor(background.r, background.g, background.b, 1);
-  glClear(GL_COLOR_BUFFER_BIT);
+  const Rect whole{Vec2(0), Vec2(size)};
+  for (const Rect& area : redrawn.empty() ? std::span(&whole, 1) : redrawn) {
+    SetClip(area);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
   SetClip(std::nullopt);
+}
+
+void GlGraphics::ShowInWindow() const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_.framebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  SetClip(std::nullopt);
+  if (window_ != canvas_.size) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  const Pixels end = pictureOrigin_ + canvas_.size;
+  glBlitFramebuffer(0, 0, canvas_.size.x, canvas_.size.y, pictureOrigin_.x, pictureOrigin_.y, end.x, end.y,
+                    GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, canvas_.framebuffer);
 }
 
 void GlGraphics::SetClip(const std::optional<Rect>& clip) const {
   if (!clip) return glDisable(GL_SCISSOR_TEST);
-  const Pixels min = origin_ + Pixels(glm::round(clip->min));
-  const Pixels size = glm::max(origin_ + Pixels(glm::round(clip->max)) - min, Pixels(0));
+  const Pixels min(glm::round(clip->min));
+  const Pixels size = glm::max(Pixels(glm::round(clip->max)) - min, Pixels(0));
   glEnable(GL_SCISSOR_TEST);
   glScissor(min.x, min.y, size.x, size.y);
 }

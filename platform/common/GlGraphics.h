@@ -13,7 +13,7 @@ class GlGraphics final : public GraphicsDevice {
   void UpdateTexture(TextureId texture, const Bitmap& bitmap, Pixels min, Pixels end) override;
   void DestroyTexture(TextureId texture) override;
 
-  void BeginFrame(Pixels size, Color background, bool offScreen) override;
+  void BeginFrame(Pixels size, Color background, bool offScreen, std::span<const Rect> redrawn) override;
   void DrawTriangles(std::span<const Vertex> vertices, const DrawState& state) override;
   Bitmap ReadFrame() override;
 
@@ -24,20 +24,28 @@ class GlGraphics final : public GraphicsDevice {
     window_ = window;
   }
 
+  /// Puts the last frame on the screen into the window, whose next picture it becomes.
+  void ShowInWindow() const;
+
   /// Waits until all that was asked for has been drawn.
   static void Finish();
 
  private:
-  void BindOffScreenTarget(Pixels size);
+  /// Pixels to draw a frame into, which keep it.
+  struct Target {
+    unsigned framebuffer = 0, renderbuffer = 0;
+    Pixels size{0};
+  };
+
+  static void Bind(Target& target, Pixels size);
   void HandBackFreedMemory();
   void UseMask(TextureId mask, const Rect& area) const;
   void SetClip(const std::optional<Rect>& clip) const;
 
   unsigned plain_, masked_;  ///< Shader programs.
   TextureId white_ = 0;
-  unsigned framebuffer_ = 0, renderbuffer_ = 0;
-  Pixels frameSize_, offScreenSize_, pictureOrigin_{0}, window_{0};
-  Pixels origin_{0};                                           ///< Of the frame under way.
+  Target offScreen_, canvas_;  ///< For captures, and for the window's picture.
+  Pixels frameSize_, pictureOrigin_{0}, window_{0};
   std::unordered_map<TextureId, std::int64_t> texturePixels_;  ///< Of each texture on the device, all levels.
   std::int64_t pixelsChanged_ = 0;                             ///< Created or destroyed since the last frame began.
 };

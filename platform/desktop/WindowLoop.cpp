@@ -33,11 +33,15 @@ void WindowLoop::Advance() {
   // Without vsync, or on a quicker screen, this holds the loop to one frame a step.
   if (steps == 0) return std::this_thread::sleep_for(std::chrono::duration<double>(pacer_.SecondsToNextStep()));
   for (int step = 0; step < steps && !engine_.quitRequested(); ++step) engine_.Step();
-  engine_.Draw();
+  // Drawing is most of what the game costs, and most frames of a quiet screen look as the one before.
+  const Engine::Redraw redraw = std::exchange(stale_, false) ? Engine::Redraw::Always : Engine::Redraw::IfChanged;
+  if (!engine_.Draw(redraw)) return;
+  graphics_.ShowInWindow();
   window_.Present();
 }
 
 void WindowLoop::FitPicture() {
+  stale_ = true;
   const auto [min, size] = window_.picture();
   const Pixels window = window_.size();
   graphics_.PlaceInWindow({min.x, window.y - min.y - size.y}, window);
@@ -65,6 +69,8 @@ void WindowLoop::Handle(const SDL_Event& event) {
 }
 
 void WindowLoop::HandleWindow(int change) {
+  if (change == SDL_WINDOWEVENT_EXPOSED || change == SDL_WINDOWEVENT_RESTORED || change == SDL_WINDOWEVENT_SHOWN)
+    stale_ = true;
   switch (change) {
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       return FitPicture();

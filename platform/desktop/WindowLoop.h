@@ -34,4 +34,5 @@ class WindowLoop {
   Engine& engine_;
   FramePacer pacer_;
   Clock::time_point lastAdvance_ = Clock::now();
+  bool stale_ = true;  ///< The window may not show the last frame drawn.
 };

@@ -14,7 +14,9 @@ class HeadlessGraphics final : public GraphicsDevice {
   }
   void DestroyTexture(TextureId texture) override { gl().DestroyTexture(texture); }
 
-  void BeginFrame(Pixels size, Color background, bool) override { gl().BeginFrame(size, background, true); }
+  void BeginFrame(Pixels size, Color background, bool, std::span<const Rect>) override {
+    gl().BeginFrame(size, background, true, {});
+  }
   void DrawTriangles(std::span<const Vertex> vertices, const DrawState& state) override {
     gl().DrawTriangles(vertices, state);
   }

@@ -58,8 +58,9 @@ struct FakeGraphics : GraphicsDevice {
   }
   void UpdateTexture(TextureId, const Bitmap&, Pixels min, Pixels end) override { updates.emplace_back(min, end); }
   void DestroyTexture(TextureId texture) override { live.erase(texture); }
-  void BeginFrame(Pixels size, Color, bool) override {
+  void BeginFrame(Pixels size, Color, bool, std::span<const Rect> areas) override {
     frameSize = size;
+    redrawn.assign(areas.begin(), areas.end());
     vertices.clear();
     drawnWith.clear();
   }
@@ -74,5 +75,6 @@ struct FakeGraphics : GraphicsDevice {
   Pixels frameSize;
   std::vector<Vertex> vertices;
   std::set<TextureId> drawnWith;                   ///< In this frame.
+  std::vector<Rect> redrawn;                       ///< The parts of this frame drawn anew; none if all.
   std::vector<std::pair<Pixels, Pixels>> updates;  ///< The rectangles of all texture updates.
 };

@@ -99,7 +99,7 @@ bool Run::Start() {
   for (const Setting& setting : options_.settings) Store::Set(setting.key, setting.value);
   observer_.WatchStore();
   // Starting OpenGL is no part of a scene's loading.
-  if (options_.drawEvery > 0) graphics_.BeginFrame(options_.size, Color::Black(), true);
+  if (options_.drawEvery > 0) graphics_.BeginFrame(options_.size, Color::Black(), true, {});
   const Stopwatch stopwatch;
   if (!StartGame(engine_)) return false;
   timings_.AddStep(stopwatch.Milliseconds(), true);

@@ -128,17 +128,19 @@ class Scene48Controller : public Component {
     whitePirateTalk.at(talkers.back())->SetBool("TalkBool", false);
   }
 
-  /// Over to the rail, with the camera coming in close to her face and then following her.
+  /// Over to the rail, with the camera coming in close to her and then following her: near enough to see her face, and
+  /// far enough to keep her whole from her ears to her feet while she speaks there.
   Routine WalkToTheRail() {
+    constexpr float kCloseSize = 1.3F, kAboveHerFeet = 1.1F;
     tolbo->SetBool("WalkBool", true);
     MoveLocal(tolbo, {-2.353F, -1.585F, 10}, 3).Eased(Ease::Linear);
     lookAtTarget = false;
-    Zoom(mainCamera, 1, 3).Eased(Ease::Linear);
+    Zoom(mainCamera, kCloseSize, 3).Eased(Ease::Linear);
     const Vec3 her = tolbo->object().position();
-    Move(mainCamera, {her.x, her.y + 1.1F, -10}, 0.5F).Eased(Ease::Linear);
+    Move(mainCamera, {her.x, her.y + kAboveHerFeet, -10}, 0.5F).Eased(Ease::Linear);
     co_await wait05sec;
     target = tolbo;
-    cameraOffsetY = 1;
+    cameraOffsetY = kAboveHerFeet;
     lookAtTarget = true;
     co_await wait3sec;
     tolbo->SetBool("WalkBool", false);

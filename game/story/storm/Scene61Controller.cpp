@@ -45,7 +45,8 @@ class Scene61Controller : public Component {
     MoveX(shipTransform, -1.45F, 8);
     co_await Seconds(2);
 
-    Zoom(mainCamera, 2.5F, 8);
+    // Framed for 16:9; a narrower screen draws back, to keep the whole crew on the pier in the picture.
+    Zoom(mainCamera, Framed(2.5F), 8);
     Move(mainCamera->object(), Place(5.83F, -1.2F, -10), 8);
     co_await Seconds(2);
 

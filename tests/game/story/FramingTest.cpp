@@ -291,10 +291,9 @@ class Watch {
 /// The scenes that are still framed badly somewhere, as the list of faults that each prints shows. Each comes off
 /// this list once it plays through well on every screen; one that is on it and frames well fails the test.
 const std::set<std::string, std::less<>> kFramedBadly{
-    "Scene1",  "Scene100", "Scene101", "Scene102", "Scene106", "Scene108", "Scene109", "Scene112", "Scene13", "Scene15",
-    "Scene21", "Scene22",  "Scene25",  "Scene27",  "Scene28",  "Scene3",   "Scene33F", "Scene41",  "Scene48", "Scene4F",
-    "Scene54", "Scene56",  "Scene6",   "Scene61",  "Scene65",  "Scene70",  "Scene73",  "Scene74",  "Scene75", "Scene79",
-    "Scene81", "Scene85",  "Scene90",  "Scene93",  "Scene95",  "Scene96",  "Scene99"};
+    "Scene1",  "Scene102", "Scene106", "Scene108", "Scene109", "Scene112", "Scene13",  "Scene15",
+    "Scene21", "Scene22",  "Scene25",  "Scene27",  "Scene28",  "Scene3",   "Scene33F", "Scene41",
+    "Scene48", "Scene4F",  "Scene6",   "Scene74",  "Scene90",  "Scene95",  "Scene99"};
 
 class BookFramingTest : public GameTest, public testing::WithParamInterface<std::string> {};
 
@@ -354,6 +353,8 @@ struct Shot {
 
 const std::vector<Shot> kShots{
     {"Scene87", {"Tumka", "Crowd5"}, {4, 9, 14}},
+    {"Scene88", {"Helmsman", "CabinBoy"}, {6.5F}},
+    {"Scene88", {"Tumka", "Bosun"}, {13.5F, 15}},
     {"Scene91", {"Tumka", "Bosun", "CabinBoy", "Helmsman"}, {2, 8, 12}},
     {"Scene98", {"Tumka"}, {1.5F, 4, 6.5F}},
     {"Scene99", {"Carrier1", "Carrier2", "Carrier3", "Carrier4", "Carrier5", "Carrier6"}, {1, 3, 5, 7}},
