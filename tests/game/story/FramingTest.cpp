@@ -77,11 +77,14 @@ std::vector<Handle<Object>> CastOnStage() {
   return cast;
 }
 
-/// The visible sprites beneath a thing, less the light that a ghost gives off, which may fade past the edge.
+/// The visible sprites beneath a thing, less the light that it gives off, a ghost's `glow` or the `Glow` of a spell,
+/// which may fade out past the edge.
 std::optional<Rect> FigureBounds(const Object& figure) {
   std::optional<Rect> bounds;
   for (const Handle<SpriteRenderer>& sprite : figure.AllBeneath<SpriteRenderer>()) {
-    if (sprite->color.a <= 0 || sprite->object().Path().find("/glow") != std::string::npos) continue;
+    std::string path = sprite->object().Path();
+    std::ranges::transform(path, path.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (sprite->color.a <= 0 || path.find("/glow") != std::string::npos) continue;
     const Rect own = sprite->Bounds();
     bounds = bounds.value_or(own).Including(own.min).Including(own.max);
   }
