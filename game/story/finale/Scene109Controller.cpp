@@ -30,13 +30,16 @@ class Scene109Controller : public Component {
     // Far enough back that no dancer is cut, on a narrow screen too, and no further, so that the party fills the
     // shot while Tumka tells.
     Move(Camera::Main(), Vec3(0, -0.4F, -10), 3);
-    co_await Zoom(Camera::Main(), Framed(4.9F), 3);
+    co_await Zoom(Camera::Main(), Framed(4.9F, kClosing), 3);
     co_await Celebration::Tell("tb-184", "tb-96");
     co_await Seconds(1);
     co_await Celebration::Tell("tb-185", "tb-97");
     co_await Seconds(1);
     SwitchScene();
   }
+
+  /// A quarter of the width that a very wide screen gains is taken back, as far as the dancers' feet allow.
+  static constexpr float kClosing = 0.5F;
 
   Celebration::Dancers characters;
 };

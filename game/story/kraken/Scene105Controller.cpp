@@ -30,6 +30,7 @@ class Scene105Controller : public Component {
         .Field("leoPath", &Scene105Controller::leoPath)
         .Field("dogPath", &Scene105Controller::dogPath)
         .Field("endPoint", &Scene105Controller::endPoint)
+        .Field("foxBack", &Scene105Controller::foxBack)
         .Field("flipY", &Scene105Controller::flipY);
   }
 
@@ -74,7 +75,7 @@ class Scene105Controller : public Component {
 
     co_await GiveTheGlow();
 
-    co_await Say(Sound("p2-9").Polish("p2-5"));
+    co_await Speak(fox, Sound("p2-9").Polish("p2-5"));
     whale->SetTrigger("laugh");
     co_await Say(Sound("md-22").Polish("md-20"));
     whale->SetTrigger("idle");
@@ -106,7 +107,16 @@ class Scene105Controller : public Component {
     whaleGlow->SetActive(true);
     Scale(whaleGlow, 0, 4).Eased(Ease::Linear);
     Reframe(mainCamera, Vec2(cameraMovePoint.at(2)->position()), kBay + 0.5F, 10);
+    Run(FoxComesBack());
     co_await Seconds(4);
+  }
+
+  /// The fox, who ran off first, comes back along the beach to see what the flash was, in time to tell of it.
+  Routine FoxComesBack() {
+    Rotate(foxT, {0, 0, 0}, 0);
+    fox->CrossFade("run", 0.2F);
+    co_await Dash(foxT, foxBack, 3);
+    fox->CrossFade("idle", 0.2F);
   }
 
   /// The fox, the dog and the leopard dash this way and that, and then all run off the same way, the cat with them.
@@ -151,9 +161,9 @@ class Scene105Controller : public Component {
   void Lean(int shot, float size) { Reframe(mainCamera, Vec2(speakerShots.at(shot)->position()), size, 1.2F); }
 
   /// To the point, growing or shrinking to its scale on the way, as if it lay nearer or further off.
-  static void Dash(Handle<Object> runner, Handle<Object> to, float seconds) {
-    Move(runner, to, seconds).Eased(Ease::Linear);
+  static Tween Dash(Handle<Object> runner, Handle<Object> to, float seconds) {
     Scale(runner, to->localScale(), seconds).Eased(Ease::Linear);
+    return Move(runner, to, seconds).Eased(Ease::Linear);
   }
 
   /// Tumka and her three ghost sailors, all whole; the bay from Tumka to the last of Mary's riders.
@@ -172,7 +182,7 @@ class Scene105Controller : public Component {
   Handle<Object> whaleGlow, whaleFontan;
   Handle<Animator> fox, dog, leo, cat, tumka;
   std::vector<Handle<Object>> foxPath, leoPath, dogPath;
-  Handle<Object> endPoint;
+  Handle<Object> endPoint, foxBack;
   Handle<Object> foxT, dogT, leoT, catT;
   Vec3 flipY{0, 180, 0};
 };

@@ -46,8 +46,8 @@ class Scene106Controller : public Component {
     Reframe(mainCamera, Vec2(cameraPoints.at(0)->position()), kKraken, 4);
     Move(realKraken, realKrakenPath.at(0), 6);
     co_await KrakenSays(Sound("kr-1"));
-    // Back to the beach before Tumka answers, so that she is seen saying it.
-    Reframe(mainCamera, Vec2(cameraPoints.at(1)->position()), kBeach);
+    // Back to the beach, there as Tumka answers, so that she is seen saying all of it.
+    Reframe(mainCamera, Vec2(cameraPoints.at(1)->position()), kBeach, 1);
     co_await Seconds(1);
 
     co_await Say(Sound("tb-177").Polish("tb-58"));
