@@ -41,25 +41,63 @@ const std::map<std::string, std::string>& Speakers() {
   return speakers;
 }
 
-/// Where a speaker's name in the line tables is not the cast's name in the scenes, capitalised. The first of these
-/// that the scene has is the one who speaks; for those who swim, the part above the water.
+/// Where a speaker's name in the line tables is not the cast's name in the scenes, capitalised: every puppet that may
+/// play the speaker, as one who looks over a ship's side far from the deck; for those who swim, the part above the
+/// water.
 const std::map<std::string, std::vector<std::string_view>, std::less<>> kCastNames{
-    {"tumka", {"Tumka", "Captain"}}, {"ghost1", {"Bosun"}},     {"ghost2", {"CabinBoy"}},
-    {"ghost3", {"Helmsman"}},        {"whale", {"Whale/face"}}, {"kraken", {"RealKraken/head"}},
+    {"tumka", {"Tumka", "Captain", "Peeking"}},
+    {"ghost1", {"Bosun"}},
+    {"ghost2", {"CabinBoy"}},
+    {"ghost3", {"Helmsman"}},
+    {"whale", {"Whale/face"}},
+    {"kraken", {"RealKraken/head"}},
 };
 
 /// Lines said from a hiding place, by someone who is out of sight for the story's sake.
 const std::set<std::string, std::less<>> kSaidFromHiding{"tb-13", "tb-14"};
 
-/// Whoever says the line, inactive ones too; nobody if the scene has no such character, who then tells it off
-/// screen, as the narrator always does.
-Handle<Object> FindSpeaker(const std::string& speaker) {
-  if (const auto names = kCastNames.find(speaker); names != kCastNames.end()) {
-    return World::FindFirst(names->second, Inactive::Include);
+/// The visible sprites beneath a thing, less the light that it gives off, a ghost's `glow` or the `Glow` of a spell,
+/// which may fade out past the edge.
+std::optional<Rect> FigureBounds(const Object& figure) {
+  std::optional<Rect> bounds;
+  for (const Handle<SpriteRenderer>& sprite : figure.AllBeneath<SpriteRenderer>()) {
+    std::string path = sprite->object().Path();
+    std::ranges::transform(path, path.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (sprite->color.a <= 0 || path.find("/glow") != std::string::npos) continue;
+    const Rect own = sprite->Bounds();
+    bounds = bounds.value_or(own).Including(own.min).Including(own.max);
   }
-  std::string name = speaker;
-  name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-  return World::Find(name, Inactive::Include);
+  return bounds;
+}
+
+/// Whoever says the line: of the puppets that may play the speaker, inactive ones too, the one in sight nearest the
+/// middle of the view, else the first found. Nobody if the scene has no such character, who then tells it off screen,
+/// as the narrator always does.
+Handle<Object> FindSpeaker(const std::string& speaker) {
+  std::string capitalised = speaker;
+  capitalised[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(capitalised[0])));
+  const auto names = kCastNames.find(speaker);
+  const std::vector<std::string_view> paths =
+      names != kCastNames.end() ? names->second : std::vector<std::string_view>{capitalised};
+  const Rect view = Camera::Main()->View();
+  Handle<Object> first, nearest;
+  float nearestDistance = 0;
+  for (const auto& scene : World::Scenes()) {
+    scene->root().Visit(Inactive::Include, [&](Object& object) {
+      for (const std::string_view path : paths) {
+        const std::size_t slash = path.find('/');
+        if (object.name() != path.substr(0, slash) || &object == &scene->root()) continue;
+        const Handle<Object> match = slash == std::string_view::npos ? object : object.Find(path.substr(slash + 1));
+        if (!match) continue;
+        if (!first) first = match;
+        const std::optional<Rect> bounds = match->active() ? FigureBounds(*match) : std::nullopt;
+        if (GameTest::HowShown(bounds) == GameTest::Shown::None) continue;
+        const float distance = glm::length(bounds->centre() - view.centre());
+        if (!nearest || distance < nearestDistance) nearest = match, nearestDistance = distance;
+      }
+    });
+  }
+  return nearest ? nearest : first;
 }
 
 /// The characters of the cast on stage: puppets with a shadow and a figure of their own.
@@ -75,20 +113,6 @@ std::vector<Handle<Object>> CastOnStage() {
     });
   }
   return cast;
-}
-
-/// The visible sprites beneath a thing, less the light that it gives off, a ghost's `glow` or the `Glow` of a spell,
-/// which may fade out past the edge.
-std::optional<Rect> FigureBounds(const Object& figure) {
-  std::optional<Rect> bounds;
-  for (const Handle<SpriteRenderer>& sprite : figure.AllBeneath<SpriteRenderer>()) {
-    std::string path = sprite->object().Path();
-    std::ranges::transform(path, path.begin(), [](unsigned char c) { return std::tolower(c); });
-    if (sprite->color.a <= 0 || path.find("/glow") != std::string::npos) continue;
-    const Rect own = sprite->Bounds();
-    bounds = bounds.value_or(own).Including(own.min).Including(own.max);
-  }
-  return bounds;
 }
 
 /// What went wrong, once for each line or figure and fault, with the moment that it was first seen.
@@ -294,9 +318,8 @@ class Watch {
 /// The scenes that are still framed badly somewhere, as the list of faults that each prints shows. Each comes off
 /// this list once it plays through well on every screen; one that is on it and frames well fails the test.
 const std::set<std::string, std::less<>> kFramedBadly{
-    "Scene1",  "Scene102", "Scene106", "Scene108", "Scene109", "Scene112", "Scene13",  "Scene15",
-    "Scene21", "Scene22",  "Scene25",  "Scene27",  "Scene28",  "Scene3",   "Scene33F", "Scene41",
-    "Scene48", "Scene4F",  "Scene74",  "Scene90",  "Scene95",  "Scene99"};
+    "Scene1",  "Scene102", "Scene106", "Scene108", "Scene109", "Scene112", "Scene13", "Scene15", "Scene21", "Scene22",
+    "Scene25", "Scene27",  "Scene28",  "Scene3",   "Scene33F", "Scene41",  "Scene4F", "Scene90", "Scene95", "Scene99"};
 
 class BookFramingTest : public GameTest, public testing::WithParamInterface<std::string> {};
 
