@@ -16,7 +16,7 @@ class Scene95Controller : public Component {
   Routine Start() {
     // The machine rattles on until the scene changes.
     Sound("sewing_machine").Play();
-    Zoom(mainCamera, 4, 8).Eased(Ease::Linear);
+    Zoom(mainCamera, Framed(4), 8).Eased(Ease::Linear);
     cloth->SetBool("ClothMove", true);
     mary->Play("pirog derjit");
     co_await Say(Sound("tb-172").Polish("tb-84"));
