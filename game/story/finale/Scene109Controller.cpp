@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "engine/core/Random.h"
+#include "engine/graphics/Screen.h"
 #include "engine/scene/World.h"
 #include "game/story/finale/Celebration.h"
 #include "game/story/steps/Steps.h"
@@ -29,8 +32,8 @@ class Scene109Controller : public Component {
     co_await Seconds(2);
     // Far enough back that no dancer is cut, on a narrow screen too, and no further, so that the party fills the
     // shot while Tumka tells.
-    Move(Camera::Main(), Vec3(0, -0.4F, -10), 3);
-    co_await Zoom(Camera::Main(), Framed(4.9F, kClosing), 3);
+    Move(Camera::Main(), Vec3(0, -0.9F, -10), 3);
+    co_await Zoom(Camera::Main(), std::max(Framed(4.4F, kClosing), kPartyWidth / 2 / Screen::Aspect()), 3);
     co_await Celebration::Tell("tb-184", "tb-96");
     co_await Seconds(1);
     co_await Celebration::Tell("tb-185", "tb-97");
@@ -40,6 +43,8 @@ class Scene109Controller : public Component {
 
   /// A quarter of the width that a very wide screen gains is taken back, as far as the dancers' feet allow.
   static constexpr float kClosing = 0.5F;
+  /// The dancers from the raccoon's tail to the pig's waving arm, and a little room.
+  static constexpr float kPartyWidth = 15.2F;
 
   Celebration::Dancers characters;
 };
