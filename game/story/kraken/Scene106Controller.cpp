@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/Screen.h"
 #include "game/story/steps/Steps.h"
 #include "game/toolkit/scenekit/MyUtilClass.h"
 
@@ -43,7 +46,10 @@ class Scene106Controller : public Component {
 
     Rotate(mary, {0, 180, 0}, 0);
     TurnPirates({0, 0, 0});
-    Reframe(mainCamera, Vec2(cameraPoints.at(0)->position()), kKraken, 4);
+    // Straight out to the bay, where she has come up head and shoulders out of the water, so that she is seen saying
+    // all of her line while she rises the rest of the way.
+    mainCameraT->SetPosition(Vec3(Vec2(cameraPoints.at(0)->position()), mainCameraT->position().z));
+    mainCamera->size = Framed(kKraken);
     Move(realKraken, realKrakenPath.at(0), 6);
     co_await KrakenSays(Sound("kr-1"));
     // Back to the beach, there as Tumka answers, so that she is seen saying all of it.
@@ -58,8 +64,8 @@ class Scene106Controller : public Component {
     Rotate(mary, {0, 0, 0}, 0);
     maryAnimator->SetTrigger("leap");
     const std::vector<Place> path(maryPath.begin(), maryPath.end());
-    Zoom(mainCamera, Framed(kWide), 4);
-    Move(mainCameraT, cameraPoints.at(2), 4);
+    Zoom(mainCamera, Framed(kWide, kClosing), 4);
+    Move(mainCameraT, WideShot(), 4);
     swim = {};
     FollowPath(mary, path, marySwimTime, {.shape = PathShape::Smooth, .resolution = 5})
         .Eased(easeMaryJump)
@@ -86,6 +92,15 @@ class Scene106Controller : public Component {
     maryInSea->SetActive(true);
   }
 
+  /// The wide shot over the bay comes a little closer on a wider screen and keeps its left and bottom edges, so that
+  /// Tumka stays out of it on the beach, and what it gains goes to the open sea.
+  Vec3 WideShot() const {
+    constexpr float kFramed = 16.F / 9;
+    const float size = Framed(kWide, kClosing);
+    const float gained = std::max(0.F, size * Screen::Aspect() - kWide * kFramed);
+    return cameraPoints.at(2)->position() + Vec3(gained, std::min(0.F, size - kWide), 0);
+  }
+
   Routine KrakenSays(Line line) {
     realKrakenAnimator->SetBool("TalkBool", true);
     co_await Say(line);
@@ -98,6 +113,8 @@ class Scene106Controller : public Component {
 
   /// The big kraken's face; Tumka, the whale and Mary's crew on the beach; the bay that Mary swims across.
   static constexpr float kKraken = 4.3F, kBeach = 6.5F, kWide = 9;
+  /// How much of the width that a very wide screen gains the wide shot takes back (see `Framed`).
+  static constexpr float kClosing = 1;
 
   Handle<Camera> mainCamera;
   std::vector<Handle<Object>> cameraPoints;

@@ -317,9 +317,9 @@ class Watch {
 
 /// The scenes that are still framed badly somewhere, as the list of faults that each prints shows. Each comes off
 /// this list once it plays through well on every screen; one that is on it and frames well fails the test.
-const std::set<std::string, std::less<>> kFramedBadly{"Scene1",   "Scene106", "Scene13", "Scene15", "Scene21",
-                                                      "Scene22",  "Scene25",  "Scene27", "Scene28", "Scene3",
-                                                      "Scene33F", "Scene41",  "Scene4F"};
+const std::set<std::string, std::less<>> kFramedBadly{"Scene1",  "Scene13",  "Scene15", "Scene21",
+                                                      "Scene22", "Scene25",  "Scene27", "Scene28",
+                                                      "Scene3",  "Scene33F", "Scene41", "Scene4F"};
 
 class BookFramingTest : public GameTest, public testing::WithParamInterface<std::string> {};
 
