@@ -293,7 +293,7 @@ class Watch {
 /// this list once it plays through well on every screen; one that is on it and frames well fails the test.
 const std::set<std::string, std::less<>> kFramedBadly{
     "Scene102", "Scene105", "Scene106", "Scene108", "Scene109", "Scene112", "Scene21", "Scene22", "Scene25", "Scene27",
-    "Scene28",  "Scene33F", "Scene41",  "Scene48",  "Scene4F",  "Scene6",   "Scene74", "Scene90", "Scene95", "Scene99"};
+    "Scene28",  "Scene33F", "Scene41",  "Scene48",  "Scene6",   "Scene74",  "Scene90", "Scene95", "Scene99"};
 
 class BookFramingTest : public GameTest, public testing::WithParamInterface<std::string> {};
 
