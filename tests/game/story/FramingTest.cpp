@@ -78,11 +78,13 @@ std::vector<Handle<Object>> CastOnStage() {
   return cast;
 }
 
-/// The visible sprites beneath a thing, less the light that a ghost gives off, which may fade past the edge.
+/// The visible sprites beneath a thing, less the light that a ghost or a hero gives off, which may fade past the edge.
 std::optional<Rect> FigureBounds(const Object& figure) {
   std::optional<Rect> bounds;
   for (const Handle<SpriteRenderer>& sprite : figure.AllBeneath<SpriteRenderer>()) {
-    if (sprite->color.a <= 0 || sprite->object().Path().find("/glow") != std::string::npos) continue;
+    std::string path = sprite->object().Path();
+    std::ranges::transform(path, path.begin(), [](unsigned char c) { return std::tolower(c); });
+    if (sprite->color.a <= 0 || path.find("/glow") != std::string::npos) continue;
     const Rect own = sprite->Bounds();
     bounds = bounds.value_or(own).Including(own.min).Including(own.max);
   }
@@ -292,8 +294,8 @@ class Watch {
 /// The scenes that are still framed badly somewhere, as the list of faults that each prints shows. Each comes off
 /// this list once it plays through well on every screen; one that is on it and frames well fails the test.
 const std::set<std::string, std::less<>> kFramedBadly{"Scene102", "Scene105", "Scene106", "Scene108", "Scene109",
-                                                      "Scene112", "Scene21",  "Scene22",  "Scene33F", "Scene41",
-                                                      "Scene48",  "Scene74",  "Scene90",  "Scene95",  "Scene99"};
+                                                      "Scene112", "Scene21",  "Scene22",  "Scene33F", "Scene48",
+                                                      "Scene74",  "Scene90",  "Scene95",  "Scene99"};
 
 class BookFramingTest : public GameTest, public testing::WithParamInterface<std::string> {};
 
