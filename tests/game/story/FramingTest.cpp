@@ -294,8 +294,8 @@ class Watch {
 /// The scenes that are still framed badly somewhere, as the list of faults that each prints shows. Each comes off
 /// this list once it plays through well on every screen; one that is on it and frames well fails the test.
 const std::set<std::string, std::less<>> kFramedBadly{"Scene102", "Scene105", "Scene106", "Scene108",
-                                                      "Scene109", "Scene112", "Scene22",  "Scene48",
-                                                      "Scene74",  "Scene90",  "Scene95",  "Scene99"};
+                                                      "Scene109", "Scene112", "Scene48",  "Scene74",
+                                                      "Scene90",  "Scene95",  "Scene99"};
 
 class BookFramingTest : public GameTest, public testing::WithParamInterface<std::string> {};
 
