@@ -48,8 +48,9 @@ const std::map<std::string, std::vector<std::string_view>, std::less<>> kCastNam
     {"ghost3", {"Helmsman"}},        {"whale", {"Whale/face"}}, {"kraken", {"RealKraken/head"}},
 };
 
-/// Lines said from a hiding place, by someone who is out of sight for the story's sake.
-const std::set<std::string, std::less<>> kSaidFromHiding{"tb-13", "tb-14"};
+/// Lines said by someone who is out of sight for the story's sake: from a hiding place, or by Tumka as she tells the
+/// story over a picture of what she tells of, before she comes on stage in it.
+const std::set<std::string, std::less<>> kToldOutOfSight{"tb-3", "tb-13", "tb-14"};
 
 /// Whoever says the line, inactive ones too; nobody if the scene has no such character, who then tells it off
 /// screen, as the narrator always does.
@@ -77,8 +78,7 @@ std::vector<Handle<Object>> CastOnStage() {
   return cast;
 }
 
-/// The visible sprites beneath a thing, less the light that it gives off, a ghost's `glow` or the `Glow` of a spell,
-/// which may fade out past the edge.
+/// The visible sprites beneath a thing, less the light that a ghost or a hero gives off, which may fade past the edge.
 std::optional<Rect> FigureBounds(const Object& figure) {
   std::optional<Rect> bounds;
   for (const Handle<SpriteRenderer>& sprite : figure.AllBeneath<SpriteRenderer>()) {
@@ -200,7 +200,7 @@ class Watch {
     for (const std::string& line : speaking_) {
       const std::string& speaker = Speakers().at(line);
       const auto figure = FindSpeaker(speaker);
-      if (!figure || kSaidFromHiding.contains(line)) continue;
+      if (!figure || kToldOutOfSight.contains(line)) continue;
       const std::optional<Rect> bounds = figure->active() ? FigureBounds(*figure) : std::nullopt;
       static constexpr std::array kHow{"whole", "cut by the edge", "out of sight"};
       if (const Shown shown = GameTest::HowShown(bounds); shown != Shown::Whole) {
@@ -293,10 +293,8 @@ class Watch {
 
 /// The scenes that are still framed badly somewhere, as the list of faults that each prints shows. Each comes off
 /// this list once it plays through well on every screen; one that is on it and frames well fails the test.
-const std::set<std::string, std::less<>> kFramedBadly{
-    "Scene1",  "Scene102", "Scene106", "Scene108", "Scene109", "Scene112", "Scene13",  "Scene15",
-    "Scene21", "Scene22",  "Scene25",  "Scene27",  "Scene28",  "Scene3",   "Scene33F", "Scene41",
-    "Scene48", "Scene4F",  "Scene74",  "Scene90",  "Scene95",  "Scene99"};
+const std::set<std::string, std::less<>> kFramedBadly{"Scene102", "Scene106", "Scene108", "Scene109", "Scene112",
+                                                      "Scene48",  "Scene74",  "Scene90",  "Scene95",  "Scene99"};
 
 class BookFramingTest : public GameTest, public testing::WithParamInterface<std::string> {};
 
