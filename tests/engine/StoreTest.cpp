@@ -186,7 +186,7 @@ TEST_F(StoreTest, ABadValueIsDroppedAloneAndNeitherFileKeepsWhatCannotBeReadBack
   }
 }
 
-TEST_F(StoreTest, AValueOfARuledKeyIsOnTheDiskBeforeItIsRaisedAndOthersFollowSoon) {
+TEST_F(StoreTest, AValueOfARuledKeyIsOnTheDiskBeforeItIsRaisedWhileOthersWait) {
   std::map<std::string, std::string> whenRaised;
   Store::Stored().Add([&](const std::string& key, const Store::Value&) {
     whenRaised[key] = files.Read(data.path() + "/settings.json").value_or("") + "|" +
