@@ -125,8 +125,8 @@ TEST_F(StoreTest, AKnownKeyOfTheWrongTypeOrOutOfRangeIsDamageThatTheGoodCopyMend
   }
 }
 
-// The main file holds one bad value, in a key with a rule, in one that the reader takes as a float, or in one that
-// no reader knows; beside it there is a good copy, or none.
+// The main file holds one bad value: in a key with a rule, in one that the game reads without a rule (its volume), or
+// in one that nothing reads. Beside it there is a good copy, or none.
 TEST_F(StoreTest, ABadValueIsDroppedAloneAndNeitherFileKeepsWhatCannotBeReadBack) {
   const struct {
     std::string json, trouble;
