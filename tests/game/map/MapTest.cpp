@@ -65,6 +65,16 @@ TEST_F(MapTest, ProgressOnlyRises) {
   EXPECT_EQ(UpdateProgress::Progress(), 3);
 }
 
+TEST_F(MapTest, ProgressIsOnTheDiskWhenItIsStored) {
+  std::string onDisk;
+  StartWith("objects: {Goal: {UpdateProgress: {m_NextStage: 3}}}", [&] {
+    Store::Stored().Add([&](const std::string& key, const Store::Value&) {
+      if (key == "scenes_games_complete") onDisk = files.Read(data.path() + "/settings.json").value_or("");
+    });
+  });
+  EXPECT_THAT(onDisk, testing::HasSubstr("\"scenes_games_complete\": 3"));
+}
+
 TEST_F(MapTest, AProgressOfAnotherTypeOrOutOfRangeIsTakenFromTheGoodCopy) {
   data.Write("settings.json.good", "{\"scenes_games_complete\": 5}");
   for (const char* damage : {"\"7\"", "7.5", "-1", "1e30", "99999999999"}) {

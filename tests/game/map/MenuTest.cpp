@@ -4,6 +4,7 @@
 #include "framework/audio/Common.h"
 #include "framework/outreach/AnalyticsManager.h"
 #include "game/ProjectScripts/Map/GameSettings.h"
+#include "game/toolkit/scenekit/Constants.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -37,6 +38,22 @@ TEST_F(MenuTest, EachModeIsStoredAndLeadsToTheMap) {
     EXPECT_EQ(AnalyticsManager::game_mode(), reported);
     EXPECT_EQ(Heard("GameBackground"), 1);
     EXPECT_EQ(Heard("map"), 1);
+  }
+}
+
+TEST_F(MenuTest, AStoredDifficultyThatIsNeitherGivesWayToTheGoodCopyThenToNone) {
+  for (const char* stored : {"\"1\"", "0.5", "2", "-5", "1e300"}) {
+    for (const bool withGoodCopy : {true, false}) {
+      SCOPED_TRACE(fmt::format("{}, {}", stored, withGoodCopy ? "with a good copy" : "alone"));
+      Restart();
+      files.Remove(data.path());
+      data.Write("settings.json", fmt::format(R"({{"LVLMode": {}, "scenes_games_complete": 4}})", stored));
+      if (withGoodCopy) data.Write("settings.json.good", R"({"LVLMode": 1})");
+      EXPECT_EQ(EasyMode(), withGoodCopy);
+      EXPECT_EQ(Store::Has("LVLMode"), withGoodCopy);
+      EXPECT_EQ(Store::GetInt("scenes_games_complete"), 4);
+      EXPECT_EQ(Logged("settings.json holds LVLMode = "), 1);
+    }
   }
 }
 
