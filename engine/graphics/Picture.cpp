@@ -29,27 +29,30 @@ std::vector<int> ReadCounts(const Data& data, std::size_t count, int least, std:
   std::vector<int> counts;
   for (const Data& item : items) {
     counts.push_back(item.integer());
-    if (counts.back() < least)
+    if (counts.back() < least) {
       item.Fail(fmt::format("expected {} of at least {}, not {}", expected, least, counts.back()));
+    }
   }
   return counts;
 }
 
 Pixels ReadPageSize(const Data& data) {
   const std::vector<int> size = ReadCounts(data, 2, 1, "[width, height] in pixels");
-  if (std::ranges::max(size) > kLargestPage)
+  if (std::ranges::max(size) > kLargestPage) {
     data.Fail(fmt::format("a page is at most {} pixels wide and high", kLargestPage));
+  }
   return {size[0], size[1]};
 }
 
 const Page& ReadPage(const Data& data, const std::vector<Page>& pages) {
   const int page = data.integer();
-  if (page < 0 || page >= std::ssize(pages))
+  if (page < 0 || page >= std::ssize(pages)) {
     data.Fail(fmt::format("no page {}: the picture has {}", page, pages.size()));
+  }
   return pages[page];
 }
 
-/// `corner` and `size` lie within the page.
+/// A piece's corner and size on its page, within which it must lie.
 std::pair<Pixels, Pixels> ReadPixels(const Data& data, const Page& page) {
   const std::vector<int> place = ReadCounts(data, 4, 0, "[x, y, width, height] in pixels");
   const Pixels corner(place[0], place[1]), size(place[2], place[3]);
@@ -62,8 +65,9 @@ std::pair<Pixels, Pixels> ReadPixels(const Data& data, const Page& page) {
 
 Rect ReadBounds(const Data& data) {
   const Rect bounds = ReadAs<Rect>(data);
-  if (!glm::all(glm::lessThan(bounds.min, bounds.max)))
-    data.Fail("the bounds must have left below right and bottom below top");
+  if (!glm::all(glm::lessThan(bounds.min, bounds.max))) {
+    data.Fail("the bounds enclose nothing: left must be less than right, and bottom less than top");
+  }
   return bounds;
 }
 
