@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <unordered_set>
@@ -44,6 +45,30 @@ bool IsUtf8(std::string_view text) {
     text.remove_prefix(length);
   }
   return true;
+}
+
+/// The line on which a second document begins, or 0. A line that begins with "---" or "..." and a space, or nothing
+/// else, always marks where documents begin or end. The parser's own reading of all documents can loop forever on
+/// some broken ones.
+int SecondDocument(std::string_view yaml) {
+  bool written = false, ended = false;
+  int line = 0;
+  for (std::size_t start = 0; start <= yaml.size(); start += 1) {
+    const std::size_t end = std::min(yaml.find('\n', start), yaml.size());
+    const std::string_view text = yaml.substr(start, end - start);
+    start = end;
+    ++line;
+    const bool marked = (text.starts_with("---") || text.starts_with("...")) &&
+                        (text.size() == 3 || std::isspace(static_cast<unsigned char>(text[3])) != 0);
+    if (marked && text.starts_with("---") && (written || ended)) return line;
+    ended = ended || (marked && text.starts_with("..."));
+    const std::string_view rest = marked ? text.substr(3) : text;
+    const std::size_t first = rest.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos || rest[first] == '#') continue;
+    if (ended) return line;
+    written = true;
+  }
+  return 0;
 }
 
 template <class Number>
@@ -108,12 +133,10 @@ Data::Data(Node node) : node_(std::make_shared<Node>(std::move(node))) {}
 Data Data::Parse(const std::string& yaml, const std::string& file) {
   try {
     // Only the first document would be read, and the others silently lost.
-    const std::vector<YAML::Node> documents = YAML::LoadAll(yaml);
-    if (documents.size() > 1) {
-      throw DataError(
-          fmt::format("{}:{}: a second document begins; a file holds only one", file, documents[1].Mark().line + 1));
+    if (const int second = SecondDocument(yaml)) {
+      throw DataError(fmt::format("{}:{}: a second document begins; a file holds only one", file, second));
     }
-    return Parser(file, yaml.size()).Convert(documents.empty() ? YAML::Node() : documents.front(), 1, 0);
+    return Parser(file, yaml.size()).Convert(YAML::Load(yaml), 1, 0);
   } catch (const YAML::Exception& error) {
     throw DataError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));
   }

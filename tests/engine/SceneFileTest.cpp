@@ -174,8 +174,11 @@ TEST_F(SceneFileTest, AnEmptySceneOneWithoutItsCameraAndADirectorWithoutItsParts
       {"", ".yaml:1: the scene is empty"},
       {"# to be written\n\n", ".yaml:1: the scene is empty"},
       {"\nobjects: ~", ".yaml:2: the scene's objects are missing beneath 'objects'"},
-      {"objects: {A: {}}\n---\nobjects: {B: {}}", ".yaml:3: a second document begins; a file holds only one"},
-      {"objects: {A: {}}\n---\n", ".yaml:3: a second document"},
+      {"objects: {A: {}}\n---\nobjects: {B: {}}", ".yaml:2: a second document begins; a file holds only one"},
+      {"objects: {A: {}}\n...\nobjects: {B: {}}", ".yaml:3: a second document begins"},
+      {"---\nobjects: {A: {}}\n--- # the rest\n", ".yaml:3: a second document begins"},
+      {"objects:\n, A", ".yaml:2: end of map not found"},
+      {", A {B: 1}", ".yaml:1: the scene is empty"},
       {"objects:\n  Camera: {Camera: ~}", ".yaml:1: the scene's camera, 'Camera', must stay active, tagged MainCamera"},
       {"objects:\n  Camera: {active: false}", ".yaml:1: the scene's camera, 'Camera', must stay active"},
       {"objects:\n  Camera: {tag: Untagged}\n  Other: {Camera: {}}", ".yaml:1: the scene's camera, 'Camera', must"},
@@ -189,6 +192,8 @@ TEST_F(SceneFileTest, AnEmptySceneOneWithoutItsCameraAndADirectorWithoutItsParts
   EXPECT_TRUE(Stage("objects:\n  Director:\n    Pie: {other: Spare}\n  Spare: {Pie: {}}"));
   // A camera may follow what it shows.
   EXPECT_TRUE(Stage("objects:\n  Ship: {}\n  Camera: {parent: Ship}"));
+  // Only a mark at the start of a line parts documents.
+  EXPECT_TRUE(Stage("--- # the deck\nobjects:\n  Sign: {tag: \"---\"}\n  Note:\n    tag: |\n      ---\n...\n"));
 }
 
 TEST_F(SceneFileTest, AScenesFilesReadAheadAreTheOnesItIsBuiltFromAndTheirMistakesAreReported) {
