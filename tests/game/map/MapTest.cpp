@@ -75,6 +75,16 @@ TEST_F(MapTest, ProgressIsOnTheDiskWhenItIsStored) {
   EXPECT_THAT(onDisk, testing::HasSubstr("\"scenes_games_complete\": 3"));
 }
 
+TEST_F(MapTest, ANextStageMustBeOneThatTheMapHas) {
+  for (const int stage : {0, 28, 5000}) {
+    EXPECT_FALSE(Stage(fmt::format("\nobjects: {{Goal: {{UpdateProgress: {{m_NextStage: {}}}}}}}", stage)));
+    EXPECT_EQ(Logged(fmt::format(".yaml:2: the map has no stage {}; its stages run from 1 to 27", stage)), 1);
+  }
+  EXPECT_EQ(UpdateProgress::Progress(), 0);
+  ASSERT_TRUE(Stage("objects: {Goal: {UpdateProgress: {m_NextStage: 27}}}"));
+  EXPECT_EQ(UpdateProgress::Progress(), 27);
+}
+
 TEST_F(MapTest, AProgressOfAnotherTypeOrOutOfRangeIsTakenFromTheGoodCopy) {
   data.Write("settings.json.good", "{\"scenes_games_complete\": 5}");
   for (const char* damage : {"\"7\"", "7.5", "-1", "1e30", "99999999999"}) {
