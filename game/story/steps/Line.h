@@ -12,6 +12,8 @@ class Line {
 
   /// The Polish recordings have a numbering of their own.
   Line Polish(std::string key) const;
+  /// Said together with the other lines of a chorus begun in the same moment, rather than after them.
+  Line Chorus() const;
 
   /// In the language of this moment.
   const std::string& key() const;
@@ -19,6 +21,8 @@ class Line {
   float Length() const;
 
   PlayingSound Play(float volume = 1) const { return Start(volume, false); }
+  /// Only if no other line is being said or waiting for its turn: for chatter, which would be stale after a wait.
+  PlayingSound PlayIfQuiet() const;
   PlayingSound Loop(float volume = 1) const { return Start(volume, true); }
   void Stop() const;
 
@@ -27,6 +31,7 @@ class Line {
 
   std::string key_, polishKey_;
   StreamGroup group_;
+  bool chorus_ = false;
 };
 
 /// Heard in the voice group, never twice at once.
