@@ -30,4 +30,4 @@ PlayingSound Line::Start(float volume, bool loop) const {
   return request.AllowDuplicate(group_ != StreamGroup::VOICE).Start();
 }
 
-void Line::Stop() const { AudioController::StopSound(key()); }
+void Line::Stop(float fadeSeconds) const { AudioController::StopSound(key(), fadeSeconds); }

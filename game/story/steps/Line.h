@@ -24,7 +24,8 @@ class Line {
   /// Only if no other line is being said or waiting for its turn: for chatter, which would be stale after a wait.
   PlayingSound PlayIfQuiet() const;
   PlayingSound Loop(float volume = 1) const { return Start(volume, true); }
-  void Stop() const;
+  /// Fades out over so many seconds; a line that is being said is let finish.
+  void Stop(float fadeSeconds = 0) const;
 
  private:
   PlayingSound Start(float volume, bool loop) const;
