@@ -42,7 +42,7 @@ class AudioSource : public Component {
   bool ignoreListenerPause = false;
   bool playOnEnable = false;
   /// Decibels by which it makes room while speech is heard, unless it speaks itself.
-  float duckUnderSpeech = 12;
+  float duckUnderSpeech = 18;
 
  private:
   friend class Listener;

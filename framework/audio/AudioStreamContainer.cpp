@@ -11,7 +11,7 @@ namespace {
 constexpr const char* settings_volume_pref = "vyxgroupvolume";
 constexpr const char* settings_muted_pref = "vyxgroupmuted";
 /// Music already lies well under speech, and it would pump if it made as much room for each line as an effect does.
-constexpr float kMusicDuckUnderSpeech = 6;
+constexpr float kMusicDuckUnderSpeech = 10;
 /// In a solo group, the sound that gives way fades out under the new one.
 constexpr float kSoloCrossfadeSeconds = 1;
 

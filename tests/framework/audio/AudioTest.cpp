@@ -85,17 +85,17 @@ TEST_F(AudioTest, EverythingElseMakesRoomForALineAndGetsItBack) {
   const PlayingSound line = Audio::PlaySound(kLine);
   StepSeconds(0.1);
   EXPECT_FLOAT_EQ(Gain(kLine), 1);
-  EXPECT_NEAR(decibels(Gain("sea"), sea), -12, 0.1);
-  EXPECT_NEAR(decibels(Gain(kTune), tune), -6, 0.1);
+  EXPECT_NEAR(decibels(Gain("sea"), sea), -18, 0.1);
+  EXPECT_NEAR(decibels(Gain(kTune), tune), -10, 0.1);
 
   Audio::Pause(true);
   StepSeconds(1);
   Audio::Pause(false);
-  EXPECT_NEAR(decibels(Gain("sea"), sea), -12, 0.1) << "a line that waits out a pause keeps its room";
+  EXPECT_NEAR(decibels(Gain("sea"), sea), -18, 0.1) << "a line that waits out a pause keeps its room";
 
   ASSERT_TRUE(StepUntil([&] { return !line; }));
   StepSeconds(0.25);
-  EXPECT_NEAR(decibels(Gain("sea"), sea), -6, 1) << "it comes back gently";
+  EXPECT_NEAR(decibels(Gain("sea"), sea), -9, 1.5) << "it comes back gently";
   StepSeconds(0.3);
   EXPECT_FLOAT_EQ(Gain("sea"), sea);
   EXPECT_FLOAT_EQ(Gain(kTune), tune);
