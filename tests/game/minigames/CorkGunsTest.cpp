@@ -120,7 +120,7 @@ TEST_F(CorkGunsTest, TheLastStepOfTheTutorialSwellsWhicheverTutorialGunRemains) 
   Begin();
   PlayTheTutorial(true);
   EXPECT_EQ(Game()->Caught(), 2);
-  EXPECT_EQ(Praised(), 1);
+  EXPECT_TRUE(StepUntil([&] { return Praised() == 1; })) << "after the line that speaks";
   std::erase_if(heard, [](const std::string& clip) { return !clip.starts_with("tb-9") && !clip.starts_with("tb-10"); });
   EXPECT_THAT(heard, testing::ElementsAre("tb-98", "tb-99", "tb-100", "tb-101", "tb-99"));
 }
@@ -136,15 +136,16 @@ TEST_F(CorkGunsTest, AFlyingGunCountsOnceWhenItLandsAndTenGunsEndTheGame) {
   EXPECT_EQ(Guns()->Found(), 1);
 
   for (int gun = 2; gun <= 8; ++gun) {
+    ASSERT_TRUE(StepUntil([&] { return Silent(); })) << "each praise is heard out before the next gun";
     TapOn("Gun" + std::to_string(gun));
     StepSeconds(1.2);
   }
   EXPECT_EQ(Game()->Caught(), 10);
   EXPECT_FALSE(Game()->GetCanTap());
-  EXPECT_EQ(Praised(), 9);
-  StepSeconds(1.5);
+  // The tutorial's praise, still waiting for the line before it when the next gun landed, gave way to that one's.
+  ASSERT_TRUE(StepUntil([&] { return Praised() == 8; }));
   EXPECT_EQ(World::ActiveScene().name(), "mini_game17");
-  EXPECT_TRUE(PlayUntilScene("Scene73", 2));
+  EXPECT_TRUE(PlayUntilScene("Scene73", 4)) << "once the last praise has been said";
 }
 
 TEST_F(CorkGunsTest, TheTimeRunningOutAsTheTenthGunLandsEndsTheGameOnce) {
@@ -196,6 +197,7 @@ TEST_F(CorkGunsTest, WithNoInputTheTutorialWaitsAndAfterItTheTimeRunsOutAndOnlyT
   EXPECT_EQ(Heard("tb-100"), 2);
   heard.clear();
   Nardo::IndicatorWay::onFinish().Raise();
+  EXPECT_TRUE(StepUntil([&] { return Heard("tb-100") == 1; }));
   StepSeconds(1.5);
   EXPECT_EQ(Heard("tb-100"), 1) << "once, by the new game alone";
 }

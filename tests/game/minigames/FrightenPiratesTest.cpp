@@ -73,7 +73,7 @@ TEST_F(FrightenPiratesTest, ABooStopsTheWorldForASecondAndFrightensOnlyThePirate
   StepSeconds(3.5);
   EXPECT_FALSE(near->object().activeSelf()) << "gone to the left";
   EXPECT_LT(Coins().front()->object().position().x, coinX) << "and then travel with it";
-  EXPECT_EQ(Heard("tb-116"), 1);
+  EXPECT_TRUE(StepUntil([&] { return Heard("tb-116") == 1; })) << "once the line before it has been said";
 }
 
 TEST_F(FrightenPiratesTest, PiratesWalkAsTheGroundCarriesThemAndOnlyTheirOwnPaceDuringABoo) {
