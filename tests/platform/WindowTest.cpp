@@ -2,6 +2,7 @@
 #include <array>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <thread>
 
@@ -293,6 +294,29 @@ TEST(Window, TheProgramExplainsItselfWhenItCannotPlay) {
     const int result = std::system(line.c_str());
     EXPECT_EQ(WEXITSTATUS(result), status) << line;
     EXPECT_THAT(*LocalFiles().Read(folder / "printed"), HasSubstr(message));
+  }
+}
+
+TEST(Window, WithoutASoundDeviceTheGameSaysSoInOneLineYetAFailingDeviceIsExplained) {
+  if (std::filesystem::exists("/dev/snd") || std::filesystem::exists("/etc/asound.conf")) {
+    GTEST_SKIP() << "this machine has sound";
+  }
+  const TempFolder folder;
+  folder.Write("asound.conf", "pcm.!default { type hw card 7 }\n");  // A device that is not there.
+  constexpr std::string_view kSilent = "Warning: There is no sound device, so the game is silent.\n";
+  for (const bool named : {false, true}) {
+    const std::string line = fmt::format(
+        "cd '{}' && env -i HOME=\"$PWD\" SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 {} timeout 5 '" TUMKA_PROGRAM
+        "' >printed 2>&1",
+        folder.path(), named ? "ALSA_CONFIG_PATH=asound.conf" : "");
+    EXPECT_EQ(WEXITSTATUS(std::system(line.c_str())), 124) << line;
+    const std::string printed = LocalFiles().Read(folder / "printed").value_or("");
+    if (named) {
+      EXPECT_THAT(printed, HasSubstr(kSilent));
+      EXPECT_GT(printed.size(), kSilent.size()) << "the sound library tells what failed";
+    } else {
+      EXPECT_EQ(printed, kSilent);
+    }
   }
 }
 
