@@ -22,7 +22,17 @@ class GlWindow {
   /// A part of the window, in pixels from its top left.
   struct Area {
     Pixels min, size;
+    bool operator==(const Area&) const = default;
   };
+
+  /// How thick the desktop's frame around a window is, title bar and all.
+  struct Frame {
+    int top = 0, left = 0, bottom = 0, right = 0;
+  };
+
+  /// Where a window `wanted` big inside opens on a desktop whose free part (without its panels) is `desk`: as big as
+  /// asked where it fits there with its frame, else shrunk to its shape until it does, and in the middle.
+  static Area Fit(Pixels wanted, Area desk, Frame frame);
 
   /// In pixels, which on a dense screen are more than the window's points.
   Pixels size() const;
@@ -42,6 +52,10 @@ class GlWindow {
     explicit Video(Mode mode);
     ~Video();
   };
+
+  /// Once the desktop has framed the window, shrinks and moves it so that the frame too is on the free part of the
+  /// display.
+  void FitFrame(Pixels wanted);
 
   Video video_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
