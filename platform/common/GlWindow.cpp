@@ -113,6 +113,10 @@ void GlWindow::FitFrame(Pixels wanted) {
   SDL_SetWindowPosition(window_.get(), place.min.x, place.min.y);
 }
 
+void GlWindow::Tell(const std::string& title, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
+}
+
 Pixels GlWindow::size() const {
   Pixels size;
   SDL_GL_GetDrawableSize(window_.get(), &size.x, &size.y);

@@ -15,6 +15,10 @@ class GlWindow {
   /// Throws one plain sentence when there is no display or no OpenGL ES 3.
   GlWindow(const std::string& title, Pixels size, Mode mode);
 
+  /// Shows a sentence in a small window of its own, for someone who started the game from the desktop and has no
+  /// terminal to read it on, until they close it. Nothing where there is no display.
+  static void Tell(const std::string& title, const std::string& text);
+
   /// The narrowest and the widest shape that the game is made for. A window of another shape shows the picture between
   /// black bars, so that nothing that the game counts on being seen is cut off.
   static constexpr float kNarrowest = 4.F / 3, kWidest = 21.F / 9;

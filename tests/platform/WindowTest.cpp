@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <future>
 #include <sstream>
 #include <thread>
 
@@ -219,13 +220,21 @@ TEST_F(PlayedWindow, AClickAndADragReachAButtonAndAColliderAfterAResize) {
   EXPECT_TRUE(Saved("touches", 1)) << "the click on the button is no gesture";
 }
 
-TEST_F(PlayedWindow, ASecondCopyOnTheSameProgressSaysSoAndLeavesItAlone) {
+TEST_F(PlayedWindow, ASecondCopyOnTheSameProgressSaysSoInAWindowOfItsOwnAndLeavesItAlone) {
   Process game([&] { return Play("Stroll"); });
   ASSERT_TRUE(Saved("width", 640));
   const std::string line =
       fmt::format("DISPLAY={} ALSOFT_DRIVERS=none timeout 60 '" TUMKA_PROGRAM "' --data-dir '{}' >'{}' 2>&1",
                   display.name(), data.path(), data / "printed");
-  EXPECT_EQ(WEXITSTATUS(std::system(line.c_str())), 1);
+  std::future<int> second = std::async(std::launch::async, [&] { return std::system(line.c_str()); });
+  // The game's window has a class; the one that says so has none, and goes with the return key.
+  const std::string answer = fmt::format(
+      "export DISPLAY={}; for try in $(seq 600); do "
+      "id=$(xwininfo -root -tree | awk '/Pirates\": \\(\\)/ {{print $1}}'); "
+      "[ -n \"$id\" ] && exec xdotool key --window $id Return; sleep 0.1; done; exit 1",
+      display.name());
+  EXPECT_EQ(std::system(answer.c_str()), 0) << "no window says so";
+  EXPECT_EQ(WEXITSTATUS(second.get()), 1);
   EXPECT_THAT(LocalFiles().Read(data / "printed").value_or(""), HasSubstr("already running"));
   EXPECT_EQ(Stored("width"), 640);
 }
