@@ -103,6 +103,7 @@ GlWindow::Area GlWindow::Fit(Pixels wanted, Area desk, Frame frame) {
 }
 
 void GlWindow::FitFrame(Pixels wanted) {
+  SDL_PumpEvents();  // Among them the desktop's word on the frame, which it gives as it shows the window.
   Frame frame;
   const std::optional<Area> desk = Desk(std::max(SDL_GetWindowDisplayIndex(window_.get()), 0));
   if (!desk || SDL_GetWindowBordersSize(window_.get(), &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) {
