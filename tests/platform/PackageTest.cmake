@@ -10,7 +10,9 @@ if(NOT status EQUAL 0 OR NOT package)
   message(FATAL_ERROR "cpack failed:\n${printed}")
 endif()
 
-execute_process(COMMAND dpkg-deb --contents ${package} OUTPUT_VARIABLE listing COMMAND_ERROR_IS_FATAL ANY)
+# Named as they are, not in the C locale's escapes.
+execute_process(COMMAND env LC_ALL=C.UTF-8 dpkg-deb --contents ${package} OUTPUT_VARIABLE listing
+                COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX MATCHALL "\\./usr/bin/[^\n]+" programs "${listing}")
 string(REGEX MATCHALL "[^\n]*(README|/content/lines|/content/score|/content/[^\n]*\\.svg)[^\n]*" unread "${listing}")
 if(NOT programs STREQUAL "./usr/bin/tumka" OR unread)
