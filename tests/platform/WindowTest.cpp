@@ -315,11 +315,16 @@ TEST(Window, WithoutASoundDeviceTheGameSaysSoInOneLineYetAFailingDeviceIsExplain
   constexpr std::string_view kSilent = "Warning: There is no sound device, so the game is silent.\n";
   for (const bool named : {false, true}) {
     const std::string line = fmt::format(
-        "cd '{}' && env -i HOME=\"$PWD\" SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 {} timeout 5 '" TUMKA_PROGRAM
-        "' >printed 2>&1",
+        "cd '{}' && env -i HOME=\"$PWD\" SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 {} timeout 5 "
+        "'" TUMKA_PROGRAM "' >printed 2>&1",
         folder.path(), named ? "ALSA_CONFIG_PATH=asound.conf" : "");
     EXPECT_EQ(WEXITSTATUS(std::system(line.c_str())), 124) << line;
-    const std::string printed = LocalFiles().Read(folder / "printed").value_or("");
+    // Without what a sanitizer adds at the end, in a build that has one.
+    std::istringstream lines(LocalFiles().Read(folder / "printed").value_or(""));
+    std::string printed;
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.starts_with("==")) printed += line + '\n';
+    }
     if (named) {
       EXPECT_THAT(printed, HasSubstr(kSilent));
       EXPECT_GT(printed.size(), kSilent.size()) << "the sound library tells what failed";
