@@ -1,5 +1,6 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
+#include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 #include "framework/scenes/SceneLoaderBase.h"
 #include "game/minigames/action/walkers/Minigame26Controller.h"
@@ -23,6 +24,13 @@ class WalkersTest : public GameTest {
   static int Dance(const char* name) { return Find<PlayerController>(name)->animPlayer->GetInt("DanceType"); }
   static int Idle(const char* name) { return Find<PlayerController>(name)->animPlayer->GetInt("IdleType"); }
   static Vec2 At(const char* name) { return Vec2(Find(name)->position()); }
+  static Rect Drawn(const char* name) {
+    const auto sprites = Find(name)->AllBeneath<SpriteRenderer>();
+    Rect drawn = sprites.front()->Bounds();
+    for (const Handle<SpriteRenderer>& sprite : sprites)
+      drawn = drawn.Including(sprite->Bounds().min).Including(sprite->Bounds().max);
+    return drawn;
+  }
   void TapOn(const char* name) { Tap(Camera::Main()->WorldToScreen(Find<Collider>(name)->Bounds().centre())); }
 };
 
@@ -51,6 +59,23 @@ TEST_F(WalkersTest, OnTheWidestScreenTheDancersSpreadOverTheBeachUntilNoneHidesT
   for (auto& [y, row] : rows) {
     std::ranges::sort(row, {}, [](Handle<Object> dancer) { return dancer->position().x; });
     for (std::size_t i = 1; i < row.size(); ++i) ExpectApart(row[i - 1], row[i]);
+  }
+}
+
+TEST_F(WalkersTest, OnEveryScreenTheFarRowStandsAboveTheNearRowsFaces) {
+  for (const Pixels& screen : kEveryShape) {
+    SCOPED_TRACE(screen.x);
+    StartAt("mini_game26", [&] { Screen::Resize(screen); });
+    WaitForClearScreen();
+    // The heads of the near row may reach the far row's feet, but no higher than a fifth of the far one's height.
+    float near = -std::numeric_limits<float>::infinity();
+    for (const char* dancer : {"Pig", "Cat", "Leopard", "Dog", "Raccoon", "Papa"}) {
+      near = std::max(near, Drawn(dancer).max.y);
+    }
+    for (const char* dancer : {"Lion", "Giraffe", "Bosun", "Fox", "Helmsman", "CabinBoy"}) {
+      const Rect far = Drawn(dancer);
+      EXPECT_LT(near, far.min.y + 0.2F * far.size().y) << dancer;
+    }
   }
 }
 
