@@ -1,6 +1,5 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
-#include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Collider.h"
 #include "framework/scenes/SceneLoaderBase.h"
 #include "game/minigames/action/walkers/Minigame26Controller.h"
@@ -24,13 +23,6 @@ class WalkersTest : public GameTest {
   static int Dance(const char* name) { return Find<PlayerController>(name)->animPlayer->GetInt("DanceType"); }
   static int Idle(const char* name) { return Find<PlayerController>(name)->animPlayer->GetInt("IdleType"); }
   static Vec2 At(const char* name) { return Vec2(Find(name)->position()); }
-  static Rect Drawn(const char* name) {
-    const auto sprites = Find(name)->AllBeneath<SpriteRenderer>();
-    Rect drawn = sprites.front()->Bounds();
-    for (const Handle<SpriteRenderer>& sprite : sprites)
-      drawn = drawn.Including(sprite->Bounds().min).Including(sprite->Bounds().max);
-    return drawn;
-  }
   void TapOn(const char* name) { Tap(Camera::Main()->WorldToScreen(Find<Collider>(name)->Bounds().centre())); }
 };
 
@@ -70,10 +62,10 @@ TEST_F(WalkersTest, OnEveryScreenTheFarRowStandsAboveTheNearRowsFaces) {
     // The heads of the near row may reach the far row's feet, but no higher than a fifth of the far one's height.
     float near = -std::numeric_limits<float>::infinity();
     for (const char* dancer : {"Pig", "Cat", "Leopard", "Dog", "Raccoon", "Papa"}) {
-      near = std::max(near, Drawn(dancer).max.y);
+      near = std::max(near, Drawn(Find(dancer)).max.y);
     }
     for (const char* dancer : {"Lion", "Giraffe", "Bosun", "Fox", "Helmsman", "CabinBoy"}) {
-      const Rect far = Drawn(dancer);
+      const Rect far = Drawn(Find(dancer));
       EXPECT_LT(near, far.min.y + 0.2F * far.size().y) << dancer;
     }
   }
