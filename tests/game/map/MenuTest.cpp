@@ -1,4 +1,5 @@
 #include "engine/device/Store.h"
+#include "engine/graphics/Screen.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/UiEvents.h"
 #include "framework/audio/Common.h"
@@ -53,6 +54,18 @@ TEST_F(MenuTest, AStoredDifficultyThatIsNeitherGivesWayToTheGoodCopyThenToNone) 
       EXPECT_EQ(Store::Has("LVLMode"), withGoodCopy);
       EXPECT_EQ(Store::GetInt("scenes_games_complete"), 4);
       EXPECT_EQ(Logged("settings.json holds LVLMode = "), 1);
+    }
+  }
+}
+
+TEST_F(MenuTest, NobodyInTheMiddleOfTheBeachIsCutByTheEdgeOnAnyScreen) {
+  for (const Pixels& screen : kEveryShape) {
+    SCOPED_TRACE(screen.x);
+    StartAt("MainMenu", [&] { Screen::Resize(screen); });
+    // Through a whole breath of the dances, which swing arms and tails out.
+    for (int moment = 0; moment < 10; ++moment) {
+      StepSeconds(0.25);
+      for (const char* who : {"Tumka", "Papa", "Mary", "Parrot", "Chest"}) ExpectWhollyInOrOutOfView(Find(who));
     }
   }
 }

@@ -1,3 +1,4 @@
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
@@ -75,7 +76,7 @@ TEST_F(CorkGunsTest, EveryThingToTouchIsLargeAndWithinReachOnEachShapeOfScreen) 
   for (const Pixels& screen : kEveryShape) {
     SCOPED_TRACE(testing::Message() << "at " << screen.x);
     StartAt("mini_game17", [&] { Screen::Resize(screen); });
-    // The guns lie heaped among the junk, some half under it, so none has room for the full reach of a tap.
+    // The guns lie heaped among the junk, so none has room for the full reach of a tap.
     for (const float size : {0.65F, 1.F}) {  // The game gives each gun a size between the two.
       for (const Handle<GunCatchingController>& gun : World::FindAll<GunCatchingController>()) {
         gun->object().SetLocalScale(Vec3(size));
@@ -84,10 +85,26 @@ TEST_F(CorkGunsTest, EveryThingToTouchIsLargeAndWithinReachOnEachShapeOfScreen) 
         ExpectClearOfThePauseButton(gun->object());
       }
     }
+    std::vector<Handle<Object>> things;
+    for (const Handle<GunCatchingController>& gun : World::FindAll<GunCatchingController>()) {
+      things.push_back(gun->object());
+    }
     for (const Handle<Object>& junk : Find("Junk")->Children()) {
+      // A wider screen shows more junk at the far end of the heap.
+      if (!Drawn(junk).Overlaps(Camera::Main()->View())) continue;
+      things.push_back(junk);
+      for (const Handle<GunCatchingController>& gun : World::FindAll<GunCatchingController>()) {
+        ExpectApart(gun->object(), junk);
+      }
+      ExpectWholeInView(junk);
       ExpectLargeHitArea(junk);
       ExpectWithinReach(junk);
       ExpectClearOfThePauseButton(junk);
+    }
+    // Each gun, at its largest, takes a tap anywhere within the reach that its neighbours leave it.
+    const float room = RoomBetween(things);
+    for (const Handle<GunCatchingController>& gun : World::FindAll<GunCatchingController>()) {
+      ExpectEasyToTouch(gun->object(), room);
     }
     ExpectWholeInView(Find("Tumka"));
     ExpectWholeInView(Find("Bosun"));

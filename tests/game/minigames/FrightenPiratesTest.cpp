@@ -192,6 +192,23 @@ TEST_F(FrightenPiratesTest, ABooJustBeforeTheEndNeitherSetsTheWorldGoingNorTalks
   ASSERT_TRUE(PlayUntilScene("Scene90", 20));
 }
 
+TEST_F(FrightenPiratesTest, TheCoinsOfABurstHideNoFaceInEitherRow) {
+  Begin();
+  for (const float row : {-1.3F, -3.6F}) {
+    SCOPED_TRACE(row);
+    for (const Handle<Dublon>& coin : Coins()) coin->object().Destroy();
+    const Handle<PirateWalk> pig = Send("Pig", 0);
+    pig->object().SetY(row);
+    Boo();
+    StepSeconds(0.3);
+    ASSERT_FALSE(Coins().empty());
+    const Rect drawn = Drawn(pig->object());
+    const Rect face{{drawn.min.x, drawn.max.y - drawn.size().y / 3}, drawn.max};
+    for (const Handle<Dublon>& coin : Coins()) EXPECT_FALSE(Drawn(coin->object()).Overlaps(face));
+    StepSeconds(8);
+  }
+}
+
 TEST_F(FrightenPiratesTest, TheButtonAndTheCoinsAreEasyToTouchAndTheGroupIsInViewOnEveryScreen) {
   for (const Pixels& screen : {Pixels(960, 720), Pixels(1280, 720), Pixels(1680, 720)}) {
     SCOPED_TRACE(screen.x);

@@ -149,6 +149,7 @@ TEST_F(PackingTest, ThingsAndBagsAreEasyToTouchOnEveryScreen) {
       ExpectClearOfThePauseButton(thing);
     }
     ExpectWholeInView(Find("Mary"));
+    ExpectWhollyInOrOutOfView(Find("globe"));
   }
 }
 
