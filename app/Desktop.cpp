@@ -21,6 +21,8 @@
 
 namespace {
 
+constexpr const char* kTitle = "Tumka and the Pirates";
+
 /// The game's icon, as it was baked.
 std::optional<Bitmap> Icon() {
   const SpriteRef icon = FindSprite("ui/icon");
@@ -32,8 +34,7 @@ std::optional<Bitmap> Icon() {
 
 int PlayOnDesktop(EngineOptions options, bool fullscreen) try {
   const FolderLock progress(options.dataFolder);
-  const GlWindow window("Tumka and the Pirates", options.screenSize,
-                        fullscreen ? GlWindow::Mode::Fullscreen : GlWindow::Mode::Windowed);
+  const GlWindow window(kTitle, options.screenSize, fullscreen ? GlWindow::Mode::Fullscreen : GlWindow::Mode::Windowed);
   options.screenSize = window.picture().size;
   LocalFiles files;
   SystemClock clock;
@@ -54,6 +55,10 @@ int PlayOnDesktop(EngineOptions options, bool fullscreen) try {
   WindowLoop(window, graphics, engine).Run();
   engine.Quit();
   return EXIT_SUCCESS;
+} catch (const FolderLock::Held& held) {
+  std::cerr << held.what() << '\n';
+  GlWindow::Tell(kTitle, held.what());  // A second click on the desktop's entry would otherwise show nothing.
+  return EXIT_FAILURE;
 } catch (const std::exception& failure) {
   std::cerr << failure.what() << '\n';
   return EXIT_FAILURE;

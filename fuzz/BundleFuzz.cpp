@@ -1,4 +1,4 @@
-// A downloaded archive of content, mounted if it is taken, and one of its scenes loaded.
+// A downloaded archive of content, mounted if it is taken, and one of its scenes loaded and drawn.
 #include <cstdint>
 
 #include "engine/device/Bundle.h"
@@ -19,6 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bundle.Clips();
     World::Load("Comic");
     game.Step(5);
+    game.Draw();  // Pages are decoded only as they are drawn.
     bundle.Unmount();
   }
   Bundle::ClearOtherVersions("comic.zip", version);

@@ -9,7 +9,7 @@ FuzzEngine::FuzzEngine(std::string_view device) {
   options_.contentFolders = {folder_ / "content", TUMKA_SOURCE_DIR "/content", TUMKA_BUILD_DIR "/baked/content"};
   options_.dataFolder = folder_ / "data";
   if (!device.empty()) options_.deviceProfile = fmt::format(TUMKA_SOURCE_DIR "/content/devices/{}.yaml", device);
-  files_.Write(options_.contentFolders.front() + "/scenes/Empty.yaml", "objects: {}\n");
+  WriteScene("Empty", "objects: {}\n");
   Restart();
 }
 
@@ -26,6 +26,8 @@ void FuzzEngine::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) engine_->Step();
 }
 
+void FuzzEngine::Draw() { engine_->Draw(); }
+
 void FuzzEngine::Settle() { Store::Save(); }
 
 void FuzzEngine::Serve(std::string body) { network_.body = std::move(body); }
@@ -39,6 +41,6 @@ void FuzzEngine::WriteData(const std::string& path, const std::optional<std::str
   }
 }
 
-void FuzzEngine::WriteScene(const std::string& name, std::string_view yaml) {
-  files_.Write(options_.contentFolders.front() + "/scenes/" + name + ".yaml", yaml);
+void FuzzEngine::WriteContent(const std::string& path, std::string_view bytes) {
+  files_.Write(options_.contentFolders.front() + "/" + path, bytes);
 }

@@ -28,6 +28,7 @@ class FuzzEngine {
   /// A new run on the same folders, as after a restart of the game, with an empty scene open.
   void Restart();
   void Step(int frames = 1);
+  void Draw();
   /// Waits for what the game writes in the background, so that no input leaves work running into the next.
   static void Settle();
 
@@ -35,8 +36,10 @@ class FuzzEngine {
   void Serve(std::string body);
   /// Writes a file beneath the data folder, or removes it when there is no text.
   void WriteData(const std::string& path, const std::optional<std::string>& text);
+  /// Writes a file that the content has from now on, beside or over the game's own.
+  void WriteContent(const std::string& path, std::string_view bytes);
   /// Writes a scene that the next load of `name` finds.
-  void WriteScene(const std::string& name, std::string_view yaml);
+  void WriteScene(const std::string& name, std::string_view yaml) { WriteContent("scenes/" + name + ".yaml", yaml); }
 
   static std::string Text(std::span<const std::uint8_t> bytes) { return {bytes.begin(), bytes.end()}; }
 

@@ -1,5 +1,10 @@
 #include "engine/animation/AnimationGraph.h"
 
+#include <algorithm>
+#include <cctype>
+
+#include <fmt/format.h>
+
 namespace {
 
 using Graph = AnimationGraph;
@@ -7,6 +12,8 @@ using Test = Graph::Condition::Test;
 
 constexpr std::array<std::pair<std::string_view, Test>, 4> kComparisons{
     {{"!=", Test::Unequal}, {"=", Test::Equal}, {"<", Test::Less}, {">", Test::Greater}}};
+
+constexpr std::array<std::string_view, 4> kKeywords{"and", "end", "not", "trigger"};
 
 class GraphReader {
  public:
@@ -82,17 +89,25 @@ class GraphReader {
 
   Graph::Condition ReadCondition(std::string_view text, const Data& place) {
     if (text == "end") return {Test::End};
-    if (text.starts_with("trigger ")) return {Test::Equal, Declare(text.substr(8), Graph::Kind::Trigger), 1};
-    if (text.starts_with("not ")) return {Test::Equal, Declare(text.substr(4), Graph::Kind::Bool), 0};
+    if (text.starts_with("trigger ")) return {Test::Equal, Declare(text.substr(8), Graph::Kind::Trigger, place), 1};
+    if (text.starts_with("not ")) return {Test::Equal, Declare(text.substr(4), Graph::Kind::Bool, place), 0};
     for (const auto& [sign, test] : kComparisons) {
       if (const auto sides = Split(text, sign); sides.size() == 2) {
-        return {test, Declare(sides[0], Graph::Kind::Number), place.WithText(sides[1]).number()};
+        return {test, Declare(sides[0], Graph::Kind::Number, place), place.WithText(sides[1]).number()};
       }
     }
-    return {Test::Equal, Declare(text, Graph::Kind::Bool), 1};
+    return {Test::Equal, Declare(text, Graph::Kind::Bool, place), 1};
   }
 
-  int Declare(std::string_view name, Graph::Kind kind) {
+  /// A condition made of keywords and signs alone would name a parameter that nothing sets, and never hold.
+  int Declare(std::string_view name, Graph::Kind kind, const Data& place) {
+    const auto inWord = [](char letter) {
+      return std::isalnum(static_cast<unsigned char>(letter)) != 0 || letter == '_';
+    };
+    const bool word = !name.empty() && std::ranges::all_of(name, inWord);
+    if (!word || std::ranges::count(kKeywords, name) > 0) {
+      place.Fail(fmt::format("'{}' is no parameter's name in the condition '{}'", name, place.text()));
+    }
     if (graph_.FindParameter(name, kind) == Graph::kNone) graph_.parameters.push_back({std::string(name), kind});
     return graph_.FindParameter(name, kind);
   }

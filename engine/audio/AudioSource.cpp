@@ -49,9 +49,10 @@ void AudioSource::SetClip(ClipRef clip) {
 void AudioSource::Play() {
   if (paused()) return Resume();
   if (!clip_ || !enabled() || !object().active()) return;
+  if (playing()) Listener::RingOut(*this);
   if (playing()) position_ = 0;
   state_ = State::Playing;
-  channel_ = NewChannel();
+  BeginChannel(loop || position_ > 0);
   Listener::ClipStarted().Raise(*clip_);
 }
 
@@ -69,13 +70,25 @@ void AudioSource::Resume() {
 }
 
 void AudioSource::Stop() {
+  if (playing()) Listener::RingOut(*this);
+  Rewind();
+}
+
+void AudioSource::Rewind() {
   state_ = State::Stopped;
   position_ = 0;
 }
 
 void AudioSource::SetPosition(float seconds) {
+  if (playing()) Listener::RingOut(*this);
   position_ = std::clamp(seconds, 0.F, clip_ ? clip_->length() : 0);
+  BeginChannel(true);
+}
+
+void AudioSource::BeginChannel(bool fadeIn) {
   channel_ = NewChannel();
+  toldSteps_ = 0;
+  fadeIn_ = fadeIn;
 }
 
 bool AudioSource::Frozen() const { return paused() || (Listener::Paused() && !ignoreListenerPause); }
@@ -88,6 +101,6 @@ void AudioSource::Advance() {
   if (loop && length > 0) {
     position_ = std::fmod(position_, length);
   } else {
-    Stop();
+    Rewind();  // It has rung out by itself.
   }
 }

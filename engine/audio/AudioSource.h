@@ -42,7 +42,7 @@ class AudioSource : public Component {
   bool ignoreListenerPause = false;
   bool playOnEnable = false;
   /// Decibels by which it makes room while speech is heard, unless it speaks itself.
-  float duckUnderSpeech = 12;
+  float duckUnderSpeech = 18;
 
  private:
   friend class Listener;
@@ -57,9 +57,17 @@ class AudioSource : public Component {
   /// Under way and not silenced, if perhaps paused.
   bool Sounding() const { return state_ != State::Stopped && !mute && volume > 0; }
   void Advance();
+  void Rewind();
+  /// A new channel: from the start of a clip, unless it loops, a clip begins as it was made to.
+  void BeginChannel(bool fadeIn);
 
   ClipRef clip_;
   State state_ = State::Stopped;
   double position_ = 0;
   std::uint64_t channel_ = 0;
+  /// Steps for which the device has been told of this channel, and whether it swells in over the first.
+  int toldSteps_ = 0;
+  bool fadeIn_ = false;
+  /// As the device was last told it, for the fade when it is stopped.
+  float gain_ = 0;
 };

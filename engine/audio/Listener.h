@@ -3,6 +3,8 @@
 #include "engine/audio/SoundClip.h"
 #include "engine/core/Event.h"
 
+class AudioSource;
+
 /// The one pair of ears: what holds for all sound. While speech is heard, every other source makes room for it, by
 /// its own `duckUnderSpeech`, so that a line always stands clear of what plays under it.
 class Listener {
@@ -17,9 +19,14 @@ class Listener {
 
   /// Clips beneath this folder of the content are speech.
   static void SetSpeechFolder(std::string folder);
+  static bool IsSpeech(const SoundClip& clip);
 
  private:
   friend class Engine;
+  friend class AudioSource;
+
+  /// A source that stops or jumps while it is heard fades out where it was, so that it ends without a click.
+  static void RingOut(AudioSource& source);
 
   static void AdvanceSources();
   static void TellDevice(bool applicationPaused);

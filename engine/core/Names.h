@@ -50,12 +50,19 @@ std::vector<E> EnumValues() {
   return values;
 }
 
+/// Whether one of the values has that number and a name.
+template <class E>
+bool IsNamed(int number) {
+  const int index = number - enum_names::kLowest;
+  return index >= 0 && index < enum_names::kCount && !enum_names::Table<E>()[index].empty();
+}
+
 /// The value's name, or its number if it has none.
 template <class E>
 std::string EnumName(E value) {
-  const int index = static_cast<int>(value) - enum_names::kLowest;
-  const bool named = index >= 0 && index < enum_names::kCount && !enum_names::Table<E>()[index].empty();
-  return named ? std::string(enum_names::Table<E>()[index]) : std::to_string(static_cast<int>(value));
+  const int number = static_cast<int>(value);
+  return IsNamed<E>(number) ? std::string(enum_names::Table<E>()[number - enum_names::kLowest])
+                            : std::to_string(number);
 }
 
 /// The value of that name, ignoring case.

@@ -36,6 +36,12 @@ void CheckEntry(const std::string& path) {
   }
 }
 
+/// A picture is read only once a scene names it: a damaged one would fail that scene, long after the download.
+void CheckFile(const PackedFile& file) {
+  CheckEntry(file.path);
+  if (file.path.ends_with(Picture::kExtension)) Picture::Check(file.bytes, file.path);
+}
+
 }  // namespace
 
 Bundle::Bundle(std::string address, unsigned version)
@@ -62,7 +68,7 @@ Routine Bundle::Download() {
 
   const std::vector<PackedFile> files = Engine::Current().platform().unpacker.Unpack(request->reply().body, kMaxBytes);
   if (files.empty()) throw std::runtime_error("the archive is empty");
-  for (const PackedFile& file : files) CheckEntry(file.path);
+  for (const PackedFile& file : files) CheckFile(file);
 
   // The folder gets its name only when it is whole, and a frame pays for one file.
   const std::string draft = folder() + ".new";

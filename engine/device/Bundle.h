@@ -8,7 +8,8 @@
 #include "engine/routine/Routine.h"
 
 /// Content that is downloaded once and then kept in the cache: a zip or tar archive, laid out like `content/`, of
-/// scenes, baked pictures, sounds and texts. An archive that holds anything else is refused whole.
+/// scenes, baked pictures, sounds and texts. An archive that holds anything else, or a damaged picture, is refused
+/// whole.
 ///
 ///   Bundle comic(address, 1);
 ///   co_await comic.Load();

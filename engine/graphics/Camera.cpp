@@ -20,6 +20,10 @@ void Camera::Describe(Schema<Camera>& schema) {
   schema
       .CreateOrder(-1000)  // Others ask for the main camera as they are created.
       .Field("size", &Camera::size)
+      .Check([](const Camera& camera, const Data& size) {
+        // Upside down below 0, and blank at it.
+        if (camera.size <= 0) size.Fail("a camera's size is half its view's height, above 0");
+      })
       .Field("depth", &Camera::depth)
       .Field("layers", &Camera::layers)
       .Field("background", &Camera::background);

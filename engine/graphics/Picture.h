@@ -38,6 +38,8 @@ struct Picture {
 
   /// Kept for the whole run; nothing if there is no such picture.
   static const Picture* Find(const std::string& name);
+  /// Throws a `DataError` if an index read from somewhere else than the content, a download say, is damaged.
+  static void Check(const std::string& index, const std::string& file);
 
   std::vector<Piece> pieces;  ///< In drawing order. The first is the picture itself.
 };

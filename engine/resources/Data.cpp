@@ -1,9 +1,12 @@
 #include "engine/resources/Data.h"
 
 #include <algorithm>
+#include <bit>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <unordered_set>
+#include <utility>
 
 #include <fmt/format.h>
 #include <yaml-cpp/yaml.h>
@@ -19,6 +22,69 @@ struct Data::Node {
   std::vector<Entry> entries;
 };
 
+namespace {
+
+/// Strictly: no stray or missing continuation byte, no longer form than needed, no surrogate, nothing past U+10FFFF.
+bool IsUtf8(std::string_view text) {
+  constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  while (!text.empty()) {
+    const auto lead = static_cast<unsigned char>(text.front());
+    const int length = lead < 0x80 ? 1 : std::countl_one(lead);
+    if (length == 1) {
+      text.remove_prefix(1);
+      continue;
+    }
+    if (length < 2 || length > 4 || std::cmp_less(text.size(), length)) return false;
+    char32_t code = lead & (0x7FU >> length);
+    for (int at = 1; at < length; ++at) {
+      const auto next = static_cast<unsigned char>(text[at]);
+      if ((next & 0xC0U) != 0x80) return false;
+      code = code << 6 | (next & 0x3FU);
+    }
+    if (code < kLeast[length] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+    text.remove_prefix(length);
+  }
+  return true;
+}
+
+/// The line on which a second document begins, or 0. A line that begins with "---" or "..." and a space, or nothing
+/// else, always marks where documents begin or end. The parser's own reading of all documents can loop forever on
+/// some broken ones.
+int SecondDocument(std::string_view yaml) {
+  bool written = false, ended = false;
+  int line = 0;
+  for (std::size_t start = 0; start <= yaml.size(); start += 1) {
+    const std::size_t end = std::min(yaml.find('\n', start), yaml.size());
+    const std::string_view text = yaml.substr(start, end - start);
+    start = end;
+    ++line;
+    const bool marked = (text.starts_with("---") || text.starts_with("...")) &&
+                        (text.size() == 3 || std::isspace(static_cast<unsigned char>(text[3])) != 0);
+    if (marked && text.starts_with("---") && (written || ended)) return line;
+    ended = ended || (marked && text.starts_with("..."));
+    const std::string_view rest = marked ? text.substr(3) : text;
+    const std::size_t first = rest.find_first_not_of(" \t\r");
+    if (first == std::string_view::npos || rest[first] == '#') continue;
+    if (ended) return line;
+    written = true;
+  }
+  return 0;
+}
+
+template <class Number>
+Number ReadNumber(const Data& data, std::string_view expected) {
+  if (!data.isText()) data.Fail(fmt::format("expected {}", expected));
+  const std::string& text = data.text();
+  Number number{};
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) {
+    data.Fail(fmt::format("expected {}, not '{}'", expected, text));
+  }
+  return number;
+}
+
+}  // namespace
+
 class Data::Parser {
  public:
   /// Plain YAML makes fewer values than it has bytes; only aliases make more, and each alias of an alias multiplies.
@@ -33,6 +99,7 @@ class Data::Parser {
     if (yaml.IsScalar()) {
       node.kind = Node::Kind::Text;
       node.text = yaml.Scalar();
+      if (!IsUtf8(node.text)) Data(node).Fail("the text is not valid UTF-8");
     } else if (yaml.IsSequence()) {
       node.kind = Node::Kind::List;
       for (const YAML::Node& item : yaml) node.items.push_back(Convert(item, node.line, depth + 1));
@@ -61,26 +128,14 @@ class Data::Parser {
   std::size_t most_;
 };
 
-namespace {
-
-template <class Number>
-Number ReadNumber(const Data& data, std::string_view expected) {
-  if (!data.isText()) data.Fail(fmt::format("expected {}", expected));
-  const std::string& text = data.text();
-  Number number{};
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) {
-    data.Fail(fmt::format("expected {}, not '{}'", expected, text));
-  }
-  return number;
-}
-
-}  // namespace
-
 Data::Data(Node node) : node_(std::make_shared<Node>(std::move(node))) {}
 
 Data Data::Parse(const std::string& yaml, const std::string& file) {
   try {
+    // Only the first document would be read, and the others silently lost.
+    if (const int second = SecondDocument(yaml)) {
+      throw DataError(fmt::format("{}:{}: a second document begins; a file holds only one", file, second));
+    }
     return Parser(file, yaml.size()).Convert(YAML::Load(yaml), 1, 0);
   } catch (const YAML::Exception& error) {
     throw DataError(fmt::format("{}:{}: {}", file, error.mark.line + 1, error.msg));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "engine/core/Startup.h"
 #include "engine/scene/Codec.h"
@@ -61,6 +62,18 @@ class Schema {
       Redirect(Self(self).*member = Self(original).*member, copies);
     };
     description_.fields.push_back({std::move(name), read, copy, IsHandle<Value>::value});
+    return *this;
+  }
+
+  /// Refuses a value of the field just named that `check` finds wrong. It is called as `check(self, data)` once the
+  /// value is read, and fails the data.
+  template <class Test>
+  Schema& Check(Test check) {
+    auto& read = description_.fields.back().read;
+    read = [read = std::move(read), check](void* self, const Data& data, const Scope& scope) {
+      read(self, data, scope);
+      check(std::as_const(Self(self)), data);
+    };
     return *this;
   }
 

@@ -54,12 +54,32 @@ std::string FileOf(std::string_view name) {
   return found != files.end() ? *found : "";
 }
 
+/// `objects: ~` would leave the scene nothing but its camera.
+void CheckObjectsWritten(const Data& written) {
+  for (const auto& [key, value] : written.entries()) {
+    if (key.text() == "objects" && !value) key.Fail("the scene's objects are missing beneath 'objects'");
+  }
+}
+
+/// Without it the scene is blank, or seen through whichever other camera comes first. It may move beneath another
+/// object, to follow it.
+void CheckCamera(const Blueprint& camera, const Data& written) {
+  const auto isCamera = [](const Data::Entry& component) { return component.key.text() == "Camera"; };
+  if (!camera.active || camera.tag != "MainCamera" || std::ranges::none_of(camera.components, isCamera)) {
+    written.Fail("the scene's camera, 'Camera', must stay active, tagged MainCamera and with its Camera component");
+  }
+}
+
 std::unique_ptr<Scene> BuildScene(const std::string& file) {
   Blueprint blueprint(FileStem(file));
   // With nothing but its camera, a scene would show a blank screen with no way on.
-  if (const Data written = Content::Yaml(file); !written) written.Fail("the scene is empty");
+  const Data written = Content::Yaml(file);
+  if (!written) written.Fail("the scene is empty");
+  CheckObjectsWritten(written);
   blueprint.Apply(Data::Parse(kEverySceneBeginsWith, file));
+  const Blueprint& camera = *blueprint.children.front();
   blueprint.ApplyFile(file);
+  CheckCamera(camera, written);
   if (!blueprint.components.empty()) {
     const Data& name = blueprint.components.front().key;
     name.Fail("'" + name.text() + "' cannot stand at the top of a scene; components belong to its objects");
@@ -148,6 +168,7 @@ void World::SetActiveScene(Scene& scene) {
 }
 
 bool World::HasSceneFile(std::string_view name) { return !FileOf(name).empty(); }
+std::string World::SceneFile(std::string_view name) { return FileOf(name); }
 
 std::vector<std::string> World::SceneNames() {
   ListSceneFiles();

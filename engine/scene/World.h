@@ -49,6 +49,8 @@ class World {
   static Event<const std::string&>& ActiveSceneChanged();
 
   static bool HasSceneFile(std::string_view name);
+  /// The path of a scene's file within the content; empty if there is none.
+  static std::string SceneFile(std::string_view name);
   /// The names of all scene files, sorted.
   static std::vector<std::string> SceneNames();
   /// Starts reading the files of a scene that is soon to be loaded.

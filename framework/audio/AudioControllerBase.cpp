@@ -5,6 +5,7 @@
 #include "engine/audio/Listener.h"
 #include "engine/core/Log.h"
 #include "engine/core/Service.h"
+#include "engine/core/Time.h"
 #include "engine/device/Store.h"
 #include "framework/ads/AdsInterop.h"
 #include "framework/core/ServiceFade.h"
@@ -32,14 +33,16 @@ struct AudioCore : Tracked, IFadeCallbackReceiver {
     }
     SceneLoaderBase::OnScreenObscured().Add({this, &AudioCore::OnSceneTransitionStart});
     SceneLoaderBase::OnLoadProgressChange().Add({this, &AudioCore::OnSceneLoadProgressChange});
-    SceneLoaderBase::OnTransitionCompleted().Add({this, [this] { valid_play = true; }});
+    SceneLoaderBase::OnTransitionCompleted().Add({this, [this] { valid_play = lines_allowed = true; }});
     ServiceFade::AddReceiver(this);
   }
   ~AudioCore() override { ServiceFade::RemoveReceiver(this); }
 
   void OnScreenBeganToGetDark() override {
-    if (const auto transition = SceneLoaderBase::GetTransitionHandler())
-      FadeOutAllButMusic(transition->fade_in_seconds());
+    const auto transition = SceneLoaderBase::GetTransitionHandler();
+    if (!transition) return;
+    FadeOutAllButMusic(transition->fade_in_seconds());
+    lines_allowed = false;
   }
   void OnScreenBecameFullyVisible() override {}
 
@@ -50,13 +53,20 @@ struct AudioCore : Tracked, IFadeCallbackReceiver {
 
   void FadeOutAllButMusic(float seconds) {
     for (AudioStreamContainer& group : groups) {
-      if (!group.IsMusicLike()) group.StopSounds(seconds);
+      if (!group.IsMusicLike()) group.CutSounds(seconds);
     }
   }
-  void OnSceneLoadProgressChange(float percent) { valid_play = percent > 0.5F; }
+  void OnSceneLoadProgressChange(float percent) {
+    valid_play = percent > 0.5F;
+    lines_allowed = lines_allowed || valid_play;
+  }
 
   std::deque<AudioStreamContainer> groups;
   bool valid_play = true;
+  bool lines_allowed = true;
+  /// The frame in which a line of a chorus was last asked for, and the seconds that it waits for its turn.
+  std::int64_t chorus_frame = -1;
+  float chorus_wait = 0;
 };
 
 /// Its first use puts the stored master volume into force, so operations that need nothing of it call it too.
@@ -134,6 +144,26 @@ PlayingSound AudioControllerBase::PlayMusic(ClipRef clip, float volume, bool loo
 }
 
 bool AudioControllerBase::IsValidPlay() { return Core().valid_play; }
+bool AudioControllerBase::IsValidLine() { return Core().lines_allowed; }
+
+float AudioControllerBase::SpeechAhead() {
+  double until = Time::UnscaledNow();
+  for (const AudioStreamContainer& group : GetGroups()) until = std::max(until, group.SpeechEnds());
+  return static_cast<float>(until - Time::UnscaledNow());
+}
+
+float AudioControllerBase::TurnOfNextLine(bool chorus) {
+  AudioCore& core = Core();
+  if (chorus && core.chorus_frame == Time::Frame()) return core.chorus_wait;
+  // A line that ends within this step leaves its turn to the next.
+  const float ahead = SpeechAhead();
+  const float wait = ahead < Time::kStep ? 0 : ahead;
+  if (chorus) {
+    core.chorus_frame = Time::Frame();
+    core.chorus_wait = wait;
+  }
+  return wait;
+}
 
 bool AudioControllerBase::IsSoundPlaying(const std::string& snd_name, bool searchInWholeSequence) {
   return std::ranges::any_of(GetGroups(), [&](const AudioStreamContainer& group) {

@@ -9,7 +9,7 @@
 #include "framework/audio/AudioStreamContainer.h"
 
 /// Plays sounds in groups and keeps the volumes. When a transition has darkened the screen it stops all but the music,
-/// and refuses new sounds until the next scene is half loaded.
+/// and refuses new sounds until the next scene is half loaded. Lines are said one at a time, and each is said whole.
 class AudioControllerBase {
  public:
   /// The clip in the current language, or else the one without a language. One that is not there is reported.
@@ -28,6 +28,13 @@ class AudioControllerBase {
   static PlayingSound PlayMusic(ClipRef clip, float volume = 1, bool loop = true);
 
   static bool IsValidPlay();
+  /// Lines are refused from when the screen begins to darken for a change of scene, so that none is cut by it.
+  static bool IsValidLine();
+  /// Seconds until every line that has begun or is waiting for its turn will have been said.
+  static float SpeechAhead();
+  /// The seconds that a line asked for now waits, so that it is not said over another. The lines of a chorus that
+  /// are asked for in one frame speak together.
+  static float TurnOfNextLine(bool chorus);
   static bool IsSoundPlaying(const std::string& snd_name, bool searchInWholeSequence = false);
   /// Answers how many sounds had that name.
   static int StopSound(const std::string& snd_name, float fade_duration = 0);

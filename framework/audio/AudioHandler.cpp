@@ -1,5 +1,6 @@
 #include "framework/audio/AudioHandler.h"
 
+#include "engine/audio/Listener.h"
 #include "engine/core/Time.h"
 #include "framework/audio/AudioControllerBase.h"
 #include "framework/audio/AudioStream.h"
@@ -65,6 +66,11 @@ AudioHandler& AudioHandler::AddIntervals(const std::vector<float>& seconds) {
   return *this;
 }
 
+AudioHandler& AudioHandler::Chorus(bool together) {
+  if (CheckAllowSetBefore("Chorus")) chorus = together;
+  return *this;
+}
+
 AudioHandler& AudioHandler::AllowDuplicate(bool allow) {
   if (CheckAllowSetBefore("AllowDuplicate")) duplicates_allowed = allow;
   return *this;
@@ -85,17 +91,28 @@ PlayingSound AudioHandler::Start(Handle<AudioSource> source) {
 
   AudioStreamContainer& group = AudioControllerBase::GetGroup(stream_group_id);
   const ClipRef& first = audio_clips.front();
-  // Twice in one frame, a sound would only be louder: even where duplicates are allowed, it is heard once.
+  const bool line = first && Listener::IsSpeech(*first);
+  if (line && !AudioControllerBase::IsValidLine()) return PlayingSound::Empty;
+  // Twice in one frame, a sound would only be louder: even where duplicates are allowed, it is heard once. A line
+  // asked for again later is said again after it, as any other line.
   playingSound = first ? group.GetPlaying(first->name(), duplicates_allowed) : PlayingSound::Empty;
   if (playingSound) {
     playingSound.Volume(volume).Pitch(pitch).Loop(loop);
   } else {
+    if (line) WaitForTurn();
     group.OnPrepareNewSound();
     AudioStream& stream = source ? group.BindStream(source) : group.GetEmpty();
     playingSound = stream.Play(*this, audio_clips.size() == 1 && intervals.empty());
   }
   for (Callback<>& action : std::exchange(complete_action, {})) playingSound.OnComplete(std::move(action));
   return playingSound;
+}
+
+void AudioHandler::WaitForTurn() {
+  const float wait = AudioControllerBase::TurnOfNextLine(chorus);
+  if (wait <= 0) return;
+  if (intervals.empty()) intervals.push_back(0);
+  intervals.front() += wait;
 }
 
 float AudioHandler::CalculateFullLength() const {

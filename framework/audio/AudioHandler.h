@@ -34,6 +34,8 @@ class AudioHandler {
   AudioHandler& AddIntervals(const std::vector<float>& seconds);
   /// Without duplicates, a sound of the same name that plays in the group is taken over instead of starting anew.
   AudioHandler& AllowDuplicate(bool allow);
+  /// A line of a chorus speaks together with the others asked for in the same frame, rather than after them.
+  AudioHandler& Chorus(bool together);
 
   /// Plays on one of the group's sources, or on the caller's own.
   PlayingSound Start(Handle<AudioSource> source = {});
@@ -46,6 +48,8 @@ class AudioHandler {
   friend class AudioSequenceStream;
 
   bool CheckAllowSetBefore(std::string_view variable_name) const;
+  /// A line waits, before its first clip, until those already begun or waiting have been said.
+  void WaitForTurn();
 
   std::vector<ClipRef> audio_clips;
   std::vector<float> intervals;
@@ -56,6 +60,7 @@ class AudioHandler {
   int repeats = 0;
   bool duplicates_allowed = true;
   bool ignore_pause = false;
+  bool chorus = false;
   std::vector<Callback<>> complete_action;
   PlayingSound playingSound;
 };

@@ -1,5 +1,6 @@
 #include "framework/audio/AudioStream.h"
 
+#include "engine/audio/Listener.h"
 #include "engine/core/Time.h"
 #include "framework/audio/AudioControllerBase.h"
 #include "framework/core/CoroutineHandler.h"
@@ -33,6 +34,7 @@ PlayingSound AudioStream::Play(const AudioHandler& handler, bool firstOnly) {
   startFrame_ = Time::Frame();
   volume_self_ = handler.volume;
   pitch_self_ = handler.pitch;
+  speech_ = handler.audio_clips.front() && Listener::IsSpeech(*handler.audio_clips.front());
   src_->ignoreListenerPause = handler.ignore_pause;
   src_->loop = firstOnly && handler.loop;
   UpdateSource();
@@ -45,6 +47,7 @@ PlayingSound AudioStream::Play(const AudioHandler& handler, bool firstOnly) {
     sequence_playing_ = std::make_unique<AudioSequenceStream>(*this, handler);
     LogClip("Playing sequence " + ClipNames(handler.audio_clips));
   }
+  speechEnds_ = Time::UnscaledNow() + GetTimeLeft();
   return PlayingSound(*this);
 }
 
@@ -54,7 +57,10 @@ void AudioStream::Pause(bool pause) {
   pause ? src_->Pause() : src_->Resume();
 }
 
-void AudioStream::Stop(float fade_duration) {
+void AudioStream::Stop(float fade_duration) { SaysLineNow() ? LetLineFinish() : Cut(fade_duration); }
+
+void AudioStream::Cut(float fade_duration) {
+  if (SaysLineNow() && src_->playing() && !Listener::Paused()) LogClip("A line is cut short", true);
   if (!src_ || !playing_) return Stop();
   const float fade = src_->loop ? fade_duration : std::min(fade_duration, GetTimeLeft());
   ending_ = fade > 0;
@@ -74,6 +80,26 @@ void AudioStream::Stop() {
   if (src_) src_->SetClip(nullptr);
   onComplete_.clear();
   OnStop.InvokeAndClear();
+}
+
+bool AudioStream::SaysLineNow() const {
+  return playing_ && speech_ && src_ && (src_->playing() || src_->paused()) && !ending_;
+}
+
+void AudioStream::LetLineFinish() {
+  LogClip("Let finish");
+  // A stop is no completion, even when it comes at the end.
+  onComplete_.clear();
+  sequence_playing_.reset();
+  src_->loop = false;
+  StartSoundStopMonitor();
+}
+
+double AudioStream::SpeechEnds() const {
+  if (!playing_ || !speech_ || !src_ || src_->paused() || Listener::Paused()) return 0;
+  // A sequence may still wait for its turn; a single clip is as far as its source has come, and may have ended.
+  if (IsSequence()) return speechEnds_;
+  return src_->playing() ? Time::UnscaledNow() + GetTimeLeft() : 0;
 }
 
 void AudioStream::CompleteStream() {
@@ -115,8 +141,10 @@ void AudioStream::SetPitch(float pitch) {
 
 void AudioStream::UpdateSource() {
   if (!src_) return;
-  src_->volume = container_.VolumeMultiplierForStreams() * volume_self_;
-  src_->mute = container_.IsMuted();
+  // A line is as loud however it was started.
+  const AudioStreamContainer& level = speech_ ? AudioControllerBase::GetGroup(StreamGroup::VOICE) : container_;
+  src_->volume = level.VolumeMultiplierForStreams() * volume_self_;
+  src_->mute = level.IsMuted();
   src_->pitch = pitch_self_ * (container_.HandleTimeScale() && !src_->ignoreListenerPause ? Time::Scale() : 1);
 }
 

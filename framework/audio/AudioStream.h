@@ -22,8 +22,10 @@ class AudioStream : public Tracked, public std::enable_shared_from_this<AudioStr
   /// `firstOnly` plays the first clip by itself, without a sequence.
   PlayingSound Play(const AudioHandler& handler, bool firstOnly);
   void Pause(bool pause);
-  /// Fades out first, for no longer than the clip lasts.
+  /// Fades out first, for no longer than the clip lasts. A line that is being said is let finish, never cut.
   void Stop(float fade_duration);
+  /// Fades out, whatever it plays.
+  void Cut(float fade_duration);
   void Stop();
   /// The natural end: it stops, and then calls those who wait for its completion.
   void CompleteStream();
@@ -35,6 +37,9 @@ class AudioStream : public Tracked, public std::enable_shared_from_this<AudioStr
   /// Fading out to its stop.
   bool ending() const { return ending_; }
   bool IsSequence() const { return sequence_playing_ != nullptr; }
+  /// The moment, in unscaled seconds, by which its line will have been said; 0 if it plays no line, or one that is
+  /// held by a pause.
+  double SpeechEnds() const;
   bool IsPlayingClip(std::string_view clip_name, bool searchInWholeSequence) const;
   std::string GetClipName() const;
   float GetTimeLeft() const;
@@ -56,6 +61,9 @@ class AudioStream : public Tracked, public std::enable_shared_from_this<AudioStr
 
  private:
   void StartSoundStopMonitor();
+  bool SaysLineNow() const;
+  /// Plays on to the end of the clip under way, and no further.
+  void LetLineFinish();
   Routine Fade(float speed, float target, Callback<> callback);
   void LogClip(std::string_view message, bool error = false) const;
 
@@ -67,6 +75,8 @@ class AudioStream : public Tracked, public std::enable_shared_from_this<AudioStr
   std::int64_t startFrame_ = -1;
   float volume_self_ = 1;
   float pitch_self_ = 1;
+  bool speech_ = false;
+  double speechEnds_ = 0;
   std::vector<Callback<>> onComplete_;
   std::unique_ptr<AudioSequenceStream> sequence_playing_;
   RoutineHandle sound_stop_monitor_, smooth_volume_change_action_;

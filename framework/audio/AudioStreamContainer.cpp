@@ -11,7 +11,7 @@ namespace {
 constexpr const char* settings_volume_pref = "vyxgroupvolume";
 constexpr const char* settings_muted_pref = "vyxgroupmuted";
 /// Music already lies well under speech, and it would pump if it made as much room for each line as an effect does.
-constexpr float kMusicDuckUnderSpeech = 6;
+constexpr float kMusicDuckUnderSpeech = 10;
 /// In a solo group, the sound that gives way fades out under the new one.
 constexpr float kSoloCrossfadeSeconds = 1;
 
@@ -34,19 +34,23 @@ void AudioStreamContainer::SetVolume(float volume, bool save_prefs) {
   if (save_prefs) Save(settings_volume_pref + name(), volume);
   OnGroupVolumeChanged.Invoke(group_settings_.volume_multiplier * volume);
   volume_ = volume;
-  UpdateSources();
+  UpdateAllSources();
 }
 
 void AudioStreamContainer::Mute(bool param, bool save_prefs) {
   mute_ = param;
   if (save_prefs) Save(settings_muted_pref + name(), param ? 1 : 0);
-  UpdateSources();
+  UpdateAllSources();
   groupMuted.Invoke(param);
 }
 
 void AudioStreamContainer::SetHandleTimeScale(bool handle) {
   handle_time_scale_ = handle;
   UpdateSources();
+}
+
+void AudioStreamContainer::UpdateAllSources() {
+  for (const AudioStreamContainer& group : AudioControllerBase::GetGroups()) group.UpdateSources();
 }
 
 void AudioStreamContainer::UpdateSources() const {
@@ -67,9 +71,12 @@ int AudioStreamContainer::StopSound(const std::string& snd_name, float fade_dura
   return Count(OnStopSound, snd_name, stopped);
 }
 
-void AudioStreamContainer::StopSounds(float fade_duration) {
+void AudioStreamContainer::StopSounds(float fade_duration) { EndAll(&AudioStream::Stop, fade_duration); }
+void AudioStreamContainer::CutSounds(float fade_duration) { EndAll(&AudioStream::Cut, fade_duration); }
+
+void AudioStreamContainer::EndAll(void (AudioStream::*end)(float), float fade_duration) {
   const std::vector streams = elements_;
-  for (const auto& stream : streams) stream->Stop(fade_duration);
+  for (const auto& stream : streams) ((*stream).*end)(fade_duration);
   Count(OnStopSound, "", static_cast<int>(streams.size()));
 }
 
@@ -94,6 +101,12 @@ bool AudioStreamContainer::IsSoundPlaying(const std::string& snd_name, bool sear
   if (snd_name.empty()) return false;
   const auto plays = [&](const auto& stream) { return stream->IsPlayingClip(snd_name, searchInWholeSequence); };
   return std::ranges::any_of(elements_, plays) || Count(OnSoundPlayingRequest, snd_name, 0) > 0;
+}
+
+double AudioStreamContainer::SpeechEnds() const {
+  double until = 0;
+  for (const auto& stream : elements_) until = std::max(until, stream->SpeechEnds());
+  return until;
 }
 
 PlayingSound AudioStreamContainer::GetPlaying(const std::string& snd_name, bool startedThisFrame) const {

@@ -34,7 +34,11 @@ class AudioStreamContainer {
   /// Answers how many sounds had that name, also anywhere in a sequence.
   int StopSound(const std::string& snd_name, float fade_duration = 0);
   void StopSounds(float fade_duration = 0);
+  /// Also the lines that are being said: for a change of scene, which has waited for them as long as it may.
+  void CutSounds(float fade_duration);
   bool IsSoundPlaying(const std::string& snd_name, bool searchInWholeSequence = false) const;
+  /// The moment, in unscaled seconds, by which the lines of the group will have been said.
+  double SpeechEnds() const;
   /// The first sound that has that name anywhere in it; or only one begun in this very frame.
   PlayingSound GetPlaying(const std::string& snd_name, bool startedThisFrame = false) const;
 
@@ -52,7 +56,10 @@ class AudioStreamContainer {
   CounterCallback OnStopSound, OnSoundPlayingRequest;
 
  private:
+  /// Of every group, since a line takes the level of the voices wherever it plays.
+  static void UpdateAllSources();
   void UpdateSources() const;
+  void EndAll(void (AudioStream::*end)(float), float fade_duration);
   int Count(const CounterCallback& hook, const std::string& snd_name, int count) const;
 
   std::string stream_type_name_;

@@ -54,5 +54,5 @@ void PlayingSound::Pause(bool paused) const {
 }
 
 void PlayingSound::Stop() const {
-  if (IsPlaying()) stream()->Stop();
+  if (IsPlaying()) stream()->Stop(0);
 }

@@ -7,6 +7,8 @@
 #include "framework/core/VyxSettings.h"
 #include "framework/localization/LocalizationManager.h"
 
+STORED_ENUM(Languages::settings_lang_pref, Language);
+
 Language Languages::GetLanguage() { return LocalizationManager::GetLanguage(); }
 SafeEvent<Language>& Languages::OnLangChange() { return LocalizationManager::OnLanguageLoaded(); }
 

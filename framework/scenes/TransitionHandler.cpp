@@ -1,13 +1,18 @@
 #include "framework/scenes/TransitionHandler.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/World.h"
 #include "framework/ads/AdsInterop.h"
+#include "framework/audio/AudioControllerBase.h"
 #include "framework/core/CoroutineHandler.h"
 #include "framework/core/NextFrameCall.h"
 #include "framework/core/ServiceFade.h"
 #include "framework/scenes/SceneLoaderBase.h"
 
 namespace {
+
+/// A scene that talks on and on is left all the same.
+constexpr float kMostSecondsForLines = 15;
 
 float OrDefault(float duration) { return duration < 0 ? SceneLoaderBase::transition_duration() : duration; }
 
@@ -73,6 +78,11 @@ bool TransitionHandler::Accept() {
 void TransitionHandler::Prepare() {
   if (loadState != LoadState::WaitOfPrepare) {
     return SceneLoaderBase::LogMessage("The call init the scene transition, was ignored since init already started.");
+  }
+  // The scene's last line is heard to its end before the screen darkens.
+  if (AudioControllerBase::SpeechAhead() > 0 && waitedForLines < kMostSecondsForLines) {
+    waitedForLines += Time::UnscaledDelta();
+    return NextFrameCall::Add([self = shared_from_this()] { self->Prepare(); });
   }
   loadState = LoadState::Prepare;
   World::Foresee(target_scene);

@@ -68,7 +68,7 @@ class TransitionHandler : public std::enable_shared_from_this<TransitionHandler>
   void Prepare();
   void ContinueLoadAfterAdsOfferDone(bool adsVisible);
 
-  float fade_in_duration = 0, fade_out_duration = 0;
+  float fade_in_duration = 0, fade_out_duration = 0, waitedForLines = 0;
   Color fade_color = Color::Clear();
   bool visible_loading_ui = true;
   bool allow_screen_obscured_event = true;

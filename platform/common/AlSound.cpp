@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -38,6 +40,31 @@ struct AlSound::Opening {
   std::unique_ptr<Device> device;
 };
 
+namespace {
+
+/// Whether the machine has somewhere to play: a sound card, a sound server, or a configuration that names a device.
+/// Where it has none, the sound library would only print its own vain search for a card, which looks like a crash.
+bool MayHaveLoudspeaker() {
+  namespace fs = std::filesystem;
+  for (const char* chosen : {"ALSOFT_DRIVERS", "PULSE_SERVER", "ALSA_CONFIG_PATH"}) {
+    if (std::getenv(chosen) != nullptr) return true;
+  }
+  std::vector<fs::path> places{"/etc/asound.conf", "/run/pulse/native", "/dev/dsp"};
+  if (const char* home = std::getenv("HOME")) places.push_back(fs::path(home) / ".asoundrc");
+  if (const char* session = std::getenv("XDG_RUNTIME_DIR")) {
+    places.insert(places.end(), {fs::path(session) / "pulse/native", fs::path(session) / "pipewire-0"});
+  }
+  std::error_code absent;
+  if (std::ranges::any_of(places, [&](const fs::path& place) { return fs::exists(place, absent); })) return true;
+  for (const fs::directory_entry& card : fs::directory_iterator("/dev/snd", absent)) {
+    const std::string name = card.path().filename();
+    if (name.starts_with("pcm") && name.ends_with('p')) return true;  // Playback, not capture.
+  }
+  return false;
+}
+
+}  // namespace
+
 std::unique_ptr<AlSound::Device> AlSound::Open(Output output) {
   constexpr std::array kMemoryFormat{ALC_FORMAT_CHANNELS_SOFT,
                                      ALC_STEREO_SOFT,
@@ -65,6 +92,10 @@ AlSound::AlSound(Output output) {
   // The game starts meanwhile, and is heard from the moment the device is there. The thread keeps what it opens
   // should this object be gone by then.
   opening_ = std::make_shared<Opening>();
+  if (!MayHaveLoudspeaker()) {
+    opening_->done = true;
+    return;
+  }
   std::thread([opening = opening_] {
     std::unique_ptr<Device> device = Open(Output::Loudspeaker);
     const std::scoped_lock lock(opening->mutex);

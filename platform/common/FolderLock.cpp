@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <stdexcept>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -15,7 +14,7 @@ FolderLock::FolderLock(const std::string& folder) {
   // A folder that cannot be locked is still played in; only another holder stops the game.
   if (descriptor_ < 0 || flock(descriptor_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;
   close(descriptor_);
-  throw std::runtime_error("Tumka and the Pirates is already running, with its progress in " + folder + ".");
+  throw Held("Tumka and the Pirates is already running, with its progress in " + folder + ".");
 }
 
 FolderLock::~FolderLock() {

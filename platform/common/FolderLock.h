@@ -1,12 +1,18 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 /// Keeps a folder to this process while it lives, so that two copies of the game never save over each other's
 /// progress. The system lets go of it however the process ends.
 class FolderLock {
  public:
-  /// Makes the folder if need be. Throws one plain sentence if another process holds it.
+  /// One plain sentence.
+  struct Held : std::runtime_error {
+    using std::runtime_error::runtime_error;
+  };
+
+  /// Makes the folder if need be. Throws `Held` if another process holds it.
   explicit FolderLock(const std::string& folder);
   ~FolderLock();
   FolderLock(const FolderLock&) = delete;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 
@@ -22,20 +23,24 @@ Uint32 WindowFlags(GlWindow::Mode mode) {
   return mode == GlWindow::Mode::Fullscreen ? flags | SDL_WINDOW_FULLSCREEN_DESKTOP : flags;
 }
 
+SDL_Rect Rect(const GlWindow::Area& area) { return {area.min.x, area.min.y, area.size.x, area.size.y}; }
+
+/// The free part of a display, without its panels.
+std::optional<GlWindow::Area> Desk(int display) {
+  SDL_Rect free{};
+  if (SDL_GetDisplayUsableBounds(display, &free) != 0) return std::nullopt;
+  return GlWindow::Area{{free.x, free.y}, {free.w, free.h}};
+}
+
 /// Where the window opens. A full screen is the whole display, since without a window manager nobody else would make it
-/// so. A window bigger than the free part of the display would hide its corners, where the buttons are: shrunk, it
-/// keeps its shape and leaves room for its frame.
+/// so. A window is fitted to the free part of the display as if it had no frame, which is known only once it is there.
 SDL_Rect Place(Pixels size, GlWindow::Mode mode) {
   const SDL_Rect centred{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y};
   SDL_Rect display{};
   if (mode == GlWindow::Mode::NoDisplay) return centred;
   if (mode == GlWindow::Mode::Fullscreen) return SDL_GetDisplayBounds(0, &display) == 0 ? display : centred;
-  if (SDL_GetDisplayUsableBounds(0, &display) != 0 || (size.x <= display.w && size.y <= display.h)) return centred;
-  constexpr float kFrameRoom = 0.9F;
-  const float scale =
-      kFrameRoom * std::min(static_cast<float>(display.w) / size.x, static_cast<float>(display.h) / size.y);
-  const Pixels fitted = glm::max(Pixels(Vec2(size) * scale), 1);
-  return {centred.x, centred.y, fitted.x, fitted.y};
+  const std::optional<GlWindow::Area> desk = Desk(0);
+  return desk ? Rect(GlWindow::Fit(size, *desk, {})) : centred;
 }
 
 /// Names only the displays that the session has: left to itself, SDL falls back on a window that nobody can see.
@@ -82,9 +87,35 @@ GlWindow::GlWindow(const std::string& title, Pixels size, Mode mode)
   const SDL_Rect place = Place(size, mode);
   window_.reset(SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, WindowFlags(mode)));
   if (!window_) ThrowNoGl();
+  if (mode == Mode::Windowed) FitFrame(size);
   context_.reset(SDL_GL_CreateContext(window_.get()));
   if (!context_) ThrowNoGl();
   SDL_GL_SetSwapInterval(1);
+}
+
+GlWindow::Area GlWindow::Fit(Pixels wanted, Area desk, Frame frame) {
+  const Pixels border{frame.left + frame.right, frame.top + frame.bottom};
+  const Pixels room = glm::max(desk.size - border, 1);
+  const Vec2 scales = Vec2(room) / Vec2(wanted);
+  const float scale = std::min({1.F, scales.x, scales.y});
+  const Pixels size = glm::clamp(Pixels(glm::round(Vec2(wanted) * scale)), Pixels(1), room);
+  return {desk.min + (desk.size - size - border) / 2 + Pixels(frame.left, frame.top), size};
+}
+
+void GlWindow::FitFrame(Pixels wanted) {
+  SDL_PumpEvents();  // Among them the desktop's word on the frame, which it gives as it shows the window.
+  Frame frame;
+  const std::optional<Area> desk = Desk(std::max(SDL_GetWindowDisplayIndex(window_.get()), 0));
+  if (!desk || SDL_GetWindowBordersSize(window_.get(), &frame.top, &frame.left, &frame.bottom, &frame.right) != 0) {
+    return;
+  }
+  const Area place = Fit(wanted, *desk, frame);
+  SDL_SetWindowSize(window_.get(), place.size.x, place.size.y);
+  SDL_SetWindowPosition(window_.get(), place.min.x, place.min.y);
+}
+
+void GlWindow::Tell(const std::string& title, const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
 }
 
 Pixels GlWindow::size() const {

@@ -15,6 +15,10 @@ class GlWindow {
   /// Throws one plain sentence when there is no display or no OpenGL ES 3.
   GlWindow(const std::string& title, Pixels size, Mode mode);
 
+  /// Shows a sentence in a small window of its own, for someone who started the game from the desktop and has no
+  /// terminal to read it on, until they close it. Nothing where there is no display.
+  static void Tell(const std::string& title, const std::string& text);
+
   /// The narrowest and the widest shape that the game is made for. A window of another shape shows the picture between
   /// black bars, so that nothing that the game counts on being seen is cut off.
   static constexpr float kNarrowest = 4.F / 3, kWidest = 21.F / 9;
@@ -22,7 +26,17 @@ class GlWindow {
   /// A part of the window, in pixels from its top left.
   struct Area {
     Pixels min, size;
+    bool operator==(const Area&) const = default;
   };
+
+  /// How thick the desktop's frame around a window is, title bar and all.
+  struct Frame {
+    int top = 0, left = 0, bottom = 0, right = 0;
+  };
+
+  /// Where a window `wanted` big inside opens on a desktop whose free part (without its panels) is `desk`: as big as
+  /// asked where it fits there with its frame, else shrunk to its shape until it does, and in the middle.
+  static Area Fit(Pixels wanted, Area desk, Frame frame);
 
   /// In pixels, which on a dense screen are more than the window's points.
   Pixels size() const;
@@ -42,6 +56,10 @@ class GlWindow {
     explicit Video(Mode mode);
     ~Video();
   };
+
+  /// Once the desktop has framed the window, shrinks and moves it so that the frame too is on the free part of the
+  /// display.
+  void FitFrame(Pixels wanted);
 
   Video video_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;

@@ -1,6 +1,8 @@
 #include <chrono>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/FileTexture.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -66,6 +68,55 @@ TEST(MipLevelTest, EachPixelIsTheMeanOfTheTwoByTwoItCovers) {
   EXPECT_EQ(square[2].size, Pixels(1));
   EXPECT_THAT(redsOf(row[1]), ElementsAre(20, 100));
   EXPECT_THAT(redsOf(row[2]), ElementsAre(60));
+}
+
+/// An index as the bake writes it, with its pages and its first piece's sprite given.
+std::string PictureIndex(std::string_view pages, std::string_view sprite) {
+  return fmt::format("pages: {}\npieces:\n  - {{name: '', parent: -1, pivot: [0, 0], hidden: false, {}}}\n", pages,
+                     sprite);
+}
+
+TEST_F(EngineTest, APictureIndexIsCheckedAsItIsRead) {
+  const std::string_view kSprite = "page: 0, pixels: [4, 4, 80, 280], bounds: [-0.3, -0.4, 0.5, 2.4]";
+  const struct {
+    std::string index, error;
+  } mistakes[] = {
+      {PictureIndex("[[0, 0]]", kSprite), ":1: expected [width, height] in pixels of at least 1, not 0"},
+      {PictureIndex("[[100000, 100000]]", kSprite), ":1: a page is at most 16384 pixels wide and high"},
+      {PictureIndex("[[-5, 1e9]]", kSprite), ":1: expected [width, height] in pixels of at least 1, not -5"},
+      {PictureIndex("[[88, 1e9]]", kSprite), ":1: expected a whole number, not '1e9'"},
+      {PictureIndex("[[88, .nan]]", kSprite), ":1: expected a whole number, not '.nan'"},
+      {PictureIndex("[[88, 296], 5]", kSprite), ":1: expected [width, height]"},
+      {PictureIndex("[[88, 296]]", "page: 99, pixels: [4, 4, 80, 280]"), ":3: no page 99: the picture has 1"},
+      {PictureIndex("[[88, 296]]", "page: -1, pixels: [4, 4, 80, 280]"), ":3: no page -1"},
+      {PictureIndex("[]", kSprite), ":3: no page 0: the picture has 0"},
+      {PictureIndex("[[88, 296]]", "page: 0, pixels: [4, 4, -80, 280]"), ":3: expected [x, y, width, height]"},
+      {PictureIndex("[[88, 296]]", "page: 0, pixels: [4, 4, 0, 280]"), ":3: the pixels do not lie within their 88x296"},
+      {PictureIndex("[[88, 296]]", "page: 0, pixels: [10, 4, 80, 280]"), ":3: the pixels do not lie within"},
+      {PictureIndex("[[88, 296]]", "page: 0, pixels: [4, 4, 80, 2147483647]"), ":3: the pixels do not lie within"},
+      {PictureIndex("[[88, 296]]", "page: 0, pixels: [4, 4, 80]"), ":3: expected [x, y, width, height]"},
+      {PictureIndex("[[88, 296]]", "page: 0, pixels: [4, 4, 80, 280]"), ":3: 'bounds' is missing"},
+      {PictureIndex("[[88, 296]]", "page: 0, pixels: [4, 4, 80, 280], bounds: [0, 0, 0, 0]"),
+       ":3: the bounds enclose nothing: left must be less than right, and bottom less than top"},
+      {PictureIndex("[[88, 296]]", "page: 0, pixels: [4, 4, 80, 280], bounds: [1, 0, -1, 2]"),
+       ":3: the bounds enclose nothing"},
+      {PictureIndex("[[88, 296]]", "page: 0, pixels: [4, 4, 80, 280], bounds: [0, 0, .inf, 1]"),
+       ":3: expected a number, not '.inf'"},
+      {PictureIndex("[[88, 296]]", "page: 0, pixels: [4, 4, 80, 280], bounds: [0, 0, 1, 1], size: 3"),
+       ":3: unknown key 'size'"},
+      {PictureIndex("[[88, 296]]", kSprite) + "  - {name: a, parent: 3, pivot: [0, 0], hidden: false}",
+       ":4: a piece must follow its parent"},
+      {"pages: [[88, 296]]\npieces: []", ":2: a picture without pieces"},
+      {PictureIndex("[[88, 296]]", kSprite) + "lines: 3", ":4: unknown key 'lines'"},
+  };
+  for (const auto& [index, error] : mistakes) {
+    WriteContent("props/damaged.picture", index);
+    EXPECT_FALSE(Stage("objects: {Thing: {sprite: props/damaged}}")) << index;
+    EXPECT_EQ(Logged("props/damaged.picture" + error), 1) << index;
+  }
+  WriteContent("props/damaged.picture", PictureIndex("[[88, 296]]", kSprite));
+  ASSERT_TRUE(Stage("objects: {Thing: {sprite: props/damaged}}"));
+  EXPECT_EQ(Find<SpriteRenderer>("Thing")->sprite->uv, Rect({4.F / 88, 4.F / 296}, {84.F / 88, 284.F / 296}));
 }
 
 TEST_F(PageTest, APieceIsReadJustAsItLiesOnItsPage) {

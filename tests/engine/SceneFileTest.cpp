@@ -150,6 +150,16 @@ TEST_F(SceneFileTest, AMistakeIsReportedWithItsLineAndLeavesTheOpenSceneAlone) {
       {"Animator: {clips: {a: {length: 1, keys: {nose: {x: 1}}}}}", ":4: 'Thing' has no piece 'nose'"},
       {"Animator: {clips: {a: {loop: true}}}", ":4: 'length' is missing"},
       {"Animator: {any: {Go: away}}", ":4: no state 'away'"},
+      {"Animator: {states: {a: {on: {not: a}}}}", ":4: 'not' is no parameter's name in the condition 'not'"},
+      {"Animator: {states: {a: {on: {Go and and: a}}}}", ":4: 'and' is no parameter's name"},
+      {"Animator: {states: {a: {on: {trigger: a}}}}", ":4: 'trigger' is no parameter's name"},
+      {"Animator: {states: {a: {on: {'= = and not': a}}}}", ":4: '= =' is no parameter's name"},
+      {"Animator: {states: {a: {on: {Mood >: a}}}}", ":4: expected a number, not ''"},
+      {"Camera: {size: -1}", ":4: a camera's size is half its view's height, above 0"},
+      {"Camera: {size: 0}", ":4: a camera's size"},
+      {"tag: \"caf\xc3\"", ":4: the text is not valid UTF-8"},
+      {"tag: \"\xed\xa0\x80\"", ":4: the text is not valid UTF-8"},
+      {"tag: \"\xc0\xaf\"", ":4: the text is not valid UTF-8"},
   };
   ASSERT_TRUE(Stage("objects: {Survivor: {}}"));
   for (const auto& [line, message] : mistakes) {
@@ -159,10 +169,19 @@ TEST_F(SceneFileTest, AMistakeIsReportedWithItsLineAndLeavesTheOpenSceneAlone) {
   EXPECT_TRUE(World::Find("Survivor"));
 }
 
-TEST_F(SceneFileTest, AnEmptySceneAndADirectorWithoutItsPartsAreMistakes) {
+TEST_F(SceneFileTest, AnEmptySceneOneWithoutItsCameraAndADirectorWithoutItsPartsAreMistakes) {
   const std::pair<std::string, std::string> mistakes[] = {
       {"", ".yaml:1: the scene is empty"},
       {"# to be written\n\n", ".yaml:1: the scene is empty"},
+      {"\nobjects: ~", ".yaml:2: the scene's objects are missing beneath 'objects'"},
+      {"objects: {A: {}}\n---\nobjects: {B: {}}", ".yaml:2: a second document begins; a file holds only one"},
+      {"objects: {A: {}}\n...\nobjects: {B: {}}", ".yaml:3: a second document begins"},
+      {"---\nobjects: {A: {}}\n--- # the rest\n", ".yaml:3: a second document begins"},
+      {"objects:\n, A", ".yaml:2: end of map not found"},
+      {", A {B: 1}", ".yaml:1: the scene is empty"},
+      {"objects:\n  Camera: {Camera: ~}", ".yaml:1: the scene's camera, 'Camera', must stay active, tagged MainCamera"},
+      {"objects:\n  Camera: {active: false}", ".yaml:1: the scene's camera, 'Camera', must stay active"},
+      {"objects:\n  Camera: {tag: Untagged}\n  Other: {Camera: {}}", ".yaml:1: the scene's camera, 'Camera', must"},
       {"objects:\n  Director:\n    Pie: {bites: 1}", ".yaml:3: 'other' is missing: the director's 'other' must name"},
       {"objects:\n  Director:\n    Pie:\n      other: ~", ".yaml:4: the director's 'other' must name an object"},
   };
@@ -171,6 +190,10 @@ TEST_F(SceneFileTest, AnEmptySceneAndADirectorWithoutItsPartsAreMistakes) {
     EXPECT_EQ(Logged(message), 1) << yaml;
   }
   EXPECT_TRUE(Stage("objects:\n  Director:\n    Pie: {other: Spare}\n  Spare: {Pie: {}}"));
+  // A camera may follow what it shows.
+  EXPECT_TRUE(Stage("objects:\n  Ship: {}\n  Camera: {parent: Ship}"));
+  // Only a mark at the start of a line parts documents.
+  EXPECT_TRUE(Stage("--- # the deck\nobjects:\n  Sign: {tag: \"---\"}\n  Note:\n    tag: |\n      ---\n...\n"));
 }
 
 TEST_F(SceneFileTest, AScenesFilesReadAheadAreTheOnesItIsBuiltFromAndTheirMistakesAreReported) {

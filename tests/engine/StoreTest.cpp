@@ -1,5 +1,8 @@
 #include <atomic>
 
+#include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
+
 #include "engine/device/Store.h"
 #include "tests/support/EngineTest.h"
 
@@ -47,7 +50,7 @@ class EndingFiles : public FileSystem {
 TEST_F(StoreTest, ValuesKeepTheirTypesAndAreOnDiskWithinASecond) {
   Store::Set("count", 3);
   Store::Set("volume", 1.F);
-  Store::Set("name", "Тумка \"\n");
+  Store::Set("name", "Тумка \"\n\uFFFD");
   Store::Set("gone", 1);
   Store::Delete("gone");
   StepSeconds(1);
@@ -56,14 +59,16 @@ TEST_F(StoreTest, ValuesKeepTheirTypesAndAreOnDiskWithinASecond) {
   EXPECT_EQ(Store::GetInt("count"), 3);
   EXPECT_EQ(Store::GetFloat("volume"), 1);
   EXPECT_EQ(Store::GetInt("volume", -1), -1);
-  EXPECT_EQ(Store::GetText("name"), "Тумка \"\n");
+  EXPECT_EQ(Store::GetText("name"), "Тумка \"\n\uFFFD");
   EXPECT_FALSE(Store::Has("gone"));
 }
 
 TEST_F(StoreTest, ADamagedFileIsSetAsideForTheLastGoodCopy) {
   Store::Set("progress", 7);
   engine->Quit();
-  for (const char* damage : {"{\"progress\": 8", "", "[1]", "{\"progress\": null}"}) {
+  // The last has a replacement character of its own beside a broken byte, which could then not be told apart.
+  for (const char* damage :
+       {"{\"progress\": 8", "", "[1]", "{\"progress\": null}", "{\"progress\": 8, \"a\": \"\\uFFFD\xFF\"}"}) {
     data.Write("settings.json", damage);
     Restart();
     EXPECT_EQ(Store::GetInt("progress"), 7) << damage;
@@ -118,6 +123,80 @@ TEST_F(StoreTest, AKnownKeyOfTheWrongTypeOrOutOfRangeIsDamageThatTheGoodCopyMend
     Restart();
     EXPECT_EQ(Store::GetInt("progress"), 7) << value;
   }
+}
+
+// The main file holds one bad value: in a key with a rule, in one that the game reads without a rule (its volume), or
+// in one that nothing reads. Beside it there is a good copy, or none.
+TEST_F(StoreTest, ABadValueIsDroppedAloneAndNeitherFileKeepsWhatCannotBeReadBack) {
+  const struct {
+    std::string json, trouble;
+    bool badOnlyWhereRuled;
+  } kinds[] = {
+      {"null", "(neither a number nor a text)"},
+      {"true", "(neither a number nor a text)"},
+      {"[1]", "(neither a number nor a text)"},
+      {"{}", "(neither a number nor a text)"},
+      {"1e39", "(not a finite float)"},
+      {"\"x\"", "(not a whole number from 0 to 999)", true},
+      {"7.5", "(not a whole number from 0 to 999)", true},
+      {"\"caf\xC3\"", "(not UTF-8)"},
+  };
+  const std::map<std::string, std::string> main{
+      {"count", "2"}, {"progress", "4"}, {"volume", "0.5"}, {"stranger", "\"new\""}},
+      good{{"gone", "1"}, {"progress", "3"}, {"volume", "0.25"}, {"stranger", "\"old\""}};
+  const auto text = [](const std::map<std::string, std::string>& entries) {
+    std::vector<std::string> lines;
+    for (const auto& [key, value] : entries) lines.push_back(fmt::format("\"{}\": {}", key, value));
+    return fmt::format("{{{}}}", fmt::join(lines, ", "));
+  };
+  const auto onDisk = [&](const char* file) {
+    return nlohmann::json::parse(files.Read(data.path() + file).value_or(""), nullptr, false);
+  };
+  for (const bool withGoodCopy : {false, true}) {
+    for (const std::string key : {"progress", "volume", "stranger"}) {
+      for (const auto& [json, trouble, badOnlyWhereRuled] : kinds) {
+        SCOPED_TRACE(fmt::format("{} = {}, {}", key, json, withGoodCopy ? "with a good copy" : "alone"));
+        files.Remove(data.path());
+        std::map<std::string, std::string> damaged = main, mended = main;
+        damaged[key] = mended[key] = json;
+        const bool bad = key == "progress" || !badOnlyWhereRuled;
+        if (bad && withGoodCopy) mended[key] = good.at(key);
+        if (bad && !withGoodCopy) mended.erase(key);
+        data.Write("settings.json", text(damaged));
+        if (withGoodCopy) data.Write("settings.json.good", text(good));
+        Restart();
+        EXPECT_EQ(Store::GetInt("count"), 2);
+        const auto warned = std::ranges::count_if(log, [&](const LogLine& line) {
+          return line.text.find("settings.json holds " + key + " = ") != std::string::npos &&
+                 line.text.find(trouble) != std::string::npos;
+        });
+        EXPECT_EQ(warned, bad ? 1 : 0);
+        EXPECT_EQ(Logged("settings.json holds"), warned);
+        EXPECT_FALSE(Store::Has("gone"));
+        engine->Quit();
+        const nlohmann::json expected = nlohmann::json::parse(text(mended));
+        EXPECT_EQ(onDisk("/settings.json"), expected);
+        if (bad) EXPECT_EQ(onDisk("/settings.json.good"), expected);
+
+        Restart();
+        EXPECT_EQ(Store::Has(key), mended.contains(key));
+        EXPECT_EQ(Logged("settings.json"), 0);
+      }
+    }
+  }
+}
+
+TEST_F(StoreTest, AValueOfARuledKeyIsOnTheDiskBeforeItIsRaisedWhileOthersWait) {
+  std::map<std::string, std::string> whenRaised;
+  Store::Stored().Add([&](const std::string& key, const Store::Value&) {
+    whenRaised[key] = files.Read(data.path() + "/settings.json").value_or("") + "|" +
+                      files.Read(data.path() + "/settings.json.good").value_or("");
+  });
+  Store::Set("volume", 0.5F);
+  Store::Set("progress", 5);
+  EXPECT_EQ(whenRaised["volume"], "|");
+  EXPECT_EQ(whenRaised["progress"],
+            "{\n  \"progress\": 5,\n  \"volume\": 0.5\n}\n|{\n  \"progress\": 5,\n  \"volume\": 0.5\n}\n");
 }
 
 TEST_F(StoreTest, AKnownKeyTakesNoValueThatItCouldNotBeTrustedWith) {

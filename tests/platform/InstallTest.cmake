@@ -7,6 +7,12 @@ file(REMOVE_RECURSE "${root}")
 file(MAKE_DIRECTORY "${root}/elsewhere")
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${build} --prefix ${prefix} OUTPUT_QUIET COMMAND_ERROR_IS_FATAL ANY)
 
+# The game alone, whatever else has been built.
+file(GLOB programs RELATIVE "${prefix}/bin" "${prefix}/bin/*")
+if(NOT programs STREQUAL "tumka")
+  message(FATAL_ERROR "The programs installed are ${programs}")
+endif()
+
 file(STRINGS "${prefix}/share/applications/tumka.desktop" exec REGEX "^Exec=")
 if(NOT exec STREQUAL "Exec=\"${prefix}/bin/tumka\"")
   message(FATAL_ERROR "The desktop entry has '${exec}'")

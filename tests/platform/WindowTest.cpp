@@ -2,6 +2,8 @@
 #include <array>
 #include <csignal>
 #include <cstdlib>
+#include <filesystem>
+#include <future>
 #include <sstream>
 #include <thread>
 
@@ -218,13 +220,21 @@ TEST_F(PlayedWindow, AClickAndADragReachAButtonAndAColliderAfterAResize) {
   EXPECT_TRUE(Saved("touches", 1)) << "the click on the button is no gesture";
 }
 
-TEST_F(PlayedWindow, ASecondCopyOnTheSameProgressSaysSoAndLeavesItAlone) {
+TEST_F(PlayedWindow, ASecondCopyOnTheSameProgressSaysSoInAWindowOfItsOwnAndLeavesItAlone) {
   Process game([&] { return Play("Stroll"); });
   ASSERT_TRUE(Saved("width", 640));
   const std::string line =
       fmt::format("DISPLAY={} ALSOFT_DRIVERS=none timeout 60 '" TUMKA_PROGRAM "' --data-dir '{}' >'{}' 2>&1",
                   display.name(), data.path(), data / "printed");
-  EXPECT_EQ(WEXITSTATUS(std::system(line.c_str())), 1);
+  std::future<int> second = std::async(std::launch::async, [&] { return std::system(line.c_str()); });
+  // The game's window has a class; the one that says so has none, and goes with the return key.
+  const std::string answer = fmt::format(
+      "export DISPLAY={}; for try in $(seq 600); do "
+      "id=$(xwininfo -root -tree | awk '/Pirates\": \\(\\)/ {{print $1}}'); "
+      "[ -n \"$id\" ] && exec xdotool key --window $id Return; sleep 0.1; done; exit 1",
+      display.name());
+  EXPECT_EQ(std::system(answer.c_str()), 0) << "no window says so";
+  EXPECT_EQ(WEXITSTATUS(second.get()), 1);
   EXPECT_THAT(LocalFiles().Read(data / "printed").value_or(""), HasSubstr("already running"));
   EXPECT_EQ(Stored("width"), 640);
 }
@@ -293,6 +303,34 @@ TEST(Window, TheProgramExplainsItselfWhenItCannotPlay) {
     const int result = std::system(line.c_str());
     EXPECT_EQ(WEXITSTATUS(result), status) << line;
     EXPECT_THAT(*LocalFiles().Read(folder / "printed"), HasSubstr(message));
+  }
+}
+
+TEST(Window, WithoutASoundDeviceTheGameSaysSoInOneLineYetAFailingDeviceIsExplained) {
+  if (std::filesystem::exists("/dev/snd") || std::filesystem::exists("/etc/asound.conf")) {
+    GTEST_SKIP() << "this machine has sound";
+  }
+  const TempFolder folder;
+  folder.Write("asound.conf", "pcm.!default { type hw card 7 }\n");  // A device that is not there.
+  constexpr std::string_view kSilent = "Warning: There is no sound device, so the game is silent.\n";
+  for (const bool named : {false, true}) {
+    const std::string line = fmt::format(
+        "cd '{}' && env -i HOME=\"$PWD\" SDL_VIDEODRIVER=offscreen LIBGL_ALWAYS_SOFTWARE=1 {} timeout 5 "
+        "'" TUMKA_PROGRAM "' >printed 2>&1",
+        folder.path(), named ? "ALSA_CONFIG_PATH=asound.conf" : "");
+    EXPECT_EQ(WEXITSTATUS(std::system(line.c_str())), 124) << line;
+    // Without what a sanitizer adds at the end, in a build that has one.
+    std::istringstream lines(LocalFiles().Read(folder / "printed").value_or(""));
+    std::string printed;
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.starts_with("==")) printed += line + '\n';
+    }
+    if (named) {
+      EXPECT_THAT(printed, HasSubstr(kSilent));
+      EXPECT_GT(printed.size(), kSilent.size()) << "the sound library tells what failed";
+    } else {
+      EXPECT_EQ(printed, kSilent);
+    }
   }
 }
 

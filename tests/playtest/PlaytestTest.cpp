@@ -1,11 +1,15 @@
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <thread>
 
 #include <cairo.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/scene/World.h"
+#include "platform/common/FolderLock.h"
 #include "tests/playtest/Session.h"
 #include "tests/support/TempFolder.h"
 #include "tools/playtest/Child.h"
@@ -190,7 +194,8 @@ TEST_F(PlaytestTest, EachKindOfTroubleHasItsOutcomeAndAClearMessage) {
       {{"--size", "640"}, Outcome::BadOptions, "--size"},
       {{"--size", "0x480"}, Outcome::BadOptions, "--size"},
       {{"--seconds", "nan"}, Outcome::BadOptions, "--seconds"},
-      {{"--player", "cat"}, Outcome::BadOptions, "--player"},
+      {{"--seconds", "1e12"}, Outcome::BadOptions, "--seconds: 1e12 is not a number of seconds from 0 to 10000000"},
+      {{"--player", "cat"}, Outcome::BadOptions, "--player: there is no player cat (known: none, child, monkey)"},
       {{"--scene", "Nowhere"},
        Outcome::BadOptions,
        "--scene: there is no scene Nowhere (known: Broken, CastLineUp, Chase,"},
@@ -203,8 +208,21 @@ TEST_F(PlaytestTest, EachKindOfTroubleHasItsOutcomeAndAClearMessage) {
       {{"--draw=0"}, Outcome::BadOptions, "--draw: 0 is not a whole number from 1 to 2147483647"},
       {{"--draw=2147483648"}, Outcome::BadOptions, "from 1 to 2147483647"},
       {{"--set", "hits"}, Outcome::BadOptions, "--set"},
-      {{"--until-stored", "hits=many"}, Outcome::BadOptions, "--until-stored"},
-      {{"--seconds", "1", "--shot", "2:a.png"}, Outcome::BadOptions, "--shot"},
+      {{"--set", "Level=abc"},
+       Outcome::BadOptions,
+       "--set: abc cannot be stored under Level: not a whole number from 0 to 999"},
+      {{"--set", "Level=5000"},
+       Outcome::BadOptions,
+       "--set: 5000 cannot be stored under Level: not a whole number from 0 to 999"},
+      {{"--set", "CurrentLanguage=2"}, Outcome::BadOptions, "under CurrentLanguage: not one of 0, 1, 3, 5, 6,"},
+      {{"--set", "name=caf\xC3"}, Outcome::BadOptions, "under name: not UTF-8"},
+      {{"--until-stored", "hits=many"},
+       Outcome::BadOptions,
+       "--until-stored: hits=many does not end in a whole number from -2147483648 to 2147483647"},
+      {{"--until-stored", "Level=1000"}, Outcome::BadOptions, "--until-stored: 1000 cannot be stored under Level"},
+      {{"--seconds", "1", "--shot", "2:a.png"},
+       Outcome::BadOptions,
+       "--shot: a.png is due at 2 s, after the end at 1 s"},
       {{"--scene", "Chase", "--until", "Chase", "--seconds", "3"}, Outcome::NotReached, "ended in Chase"},
       {{"--scene", "Chase", "--set", "hits=1", "--until-stored", "hits=1"}, Outcome::NotReached, "not reached"},
   };
@@ -214,6 +232,36 @@ TEST_F(PlaytestTest, EachKindOfTroubleHasItsOutcomeAndAClearMessage) {
     EXPECT_EQ(session.outcome, outcome);
     EXPECT_THAT(session.errors, HasSubstr(message));
   }
+}
+
+TEST_F(PlaytestTest, ADataFolderThatTheGameOrAnotherPlaytestIsPlayingOnIsRefused) {
+  const Arguments arguments{"--scene", "Stroll", "--seconds", "3000", "--data-dir", out.path()};
+  const auto expectRefused = [&](const Session& session) {
+    EXPECT_EQ(session.outcome, Outcome::BadOptions);
+    EXPECT_THAT(session.errors,
+                HasSubstr("--data-dir: Tumka and the Pirates is already running, with its progress in " + out.path()));
+  };
+  {
+    const FolderLock window(out.path());
+    expectRefused(Play(arguments));
+  }
+
+  // The second comes while the first plays: it stores the language first thing, with its folder locked by then. The
+  // game runs only on the main thread, and the second is refused before it would start one.
+  std::atomic<bool> over = false;
+  std::optional<Session> second;
+  std::thread waiting([&] {
+    while (!over && !std::filesystem::exists(out / "settings.json")) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (!over) second = Play(arguments);
+  });
+  const Session first = Play(arguments);
+  over = true;
+  waiting.join();
+  EXPECT_EQ(first.outcome, Outcome::Done) << first.errors;
+  ASSERT_TRUE(second) << "the first playtest ended before the second came";
+  expectRefused(*second);
 }
 
 TEST_F(PlaytestTest, SpritesHaveNoFringesAndNeighboursOnAPageDoNotBleed) {

@@ -4,6 +4,7 @@
 
 #include "engine/resources/Content.h"
 #include "platform/common/LocalFiles.h"
+#include "tests/playtest/HeardLines.h"
 #include "tests/playtest/Session.h"
 #include "tests/support/TempFolder.h"
 
@@ -49,6 +50,11 @@ Words Joined(Words words, const Words& more) {
 struct Way {
   std::string name;
   Words options;
+
+  std::string Language() const {
+    const auto found = std::ranges::find(options, "--language");
+    return found == options.end() ? "English" : *std::next(found);
+  }
 };
 
 void PrintTo(const Way& way, std::ostream* out) { *out << way.name; }
@@ -65,6 +71,7 @@ TEST_P(PlayThroughTest, TheChildPlaysEveryGameFromAnEmptyStore) {
     if (scene.starts_with("mini_game")) EXPECT_THAT(visited, testing::Contains(scene));
   }
   EXPECT_THAT(session.Values("log", "level"), testing::Not(testing::Contains("error"))) << session.errors;
+  ExpectEachLineHeardWhole(session, GetParam().Language());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -89,5 +96,21 @@ TEST_P(MonkeyTest, TheChildCanGoOnFromWhereverTheMonkeyLeftOff) {
 }
 
 INSTANTIATE_TEST_SUITE_P(In, MonkeyTest, testing::ValuesIn(SceneNames()), [](const auto& info) { return info.param; });
+
+class LinesTest : public testing::TestWithParam<std::string> {};
+
+// Left alone, and under random taps, holds and back keys, from every scene on.
+TEST_P(LinesTest, NoLineIsCutOrTalkedOverWithNoInputOrWithTheMonkey) {
+  for (const char* language : {"English", "Russian", "Polish"}) {
+    for (const Words& player : {Words{"--seconds", "90"}, Words{"--player", "monkey", "--seconds", "30"}}) {
+      const Session session(Joined({"--scene", GetParam(), "--set", "Level=7", "--language", language}, player));
+      ASSERT_EQ(session.outcome, Outcome::Done) << session.errors;
+      SCOPED_TRACE(language + (" " + player.front()));
+      ExpectEachLineHeardWhole(session, language);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(From, LinesTest, testing::ValuesIn(SceneNames()), [](const auto& info) { return info.param; });
 
 }  // namespace

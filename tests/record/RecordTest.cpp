@@ -174,6 +174,12 @@ TEST_F(RecordedLine, EveryKindOfFaultIsFound) {
   EXPECT_THAT(RecordingFault(clip), Optional(HasSubstr("at most 0.1 s")));
   clip.limits = {.min = 99};
   EXPECT_THAT(RecordingFault(clip), Optional(HasSubstr("at least 99 s")));
+  // Cut anywhere, even just before its last page, and with its tags whole.
+  const std::string whole = ReadFile(clip.file);
+  for (const std::size_t kept : {whole.size() / 3, whole.size() - 1, whole.rfind("OggS")}) {
+    folder.Write("line.opus", whole.substr(0, kept));
+    EXPECT_EQ(RecordingFault(clip), "is cut short") << kept;
+  }
   folder.Write("line.opus", ReadFile(kSource / "tests/record/silence.opus"));
   EXPECT_EQ(RecordingFault(clip), "is silent");
   folder.Write("line.opus", "not Opus");

@@ -188,6 +188,20 @@ void GameTest::ExpectWholeInView(Handle<Object> thing) {
       << view.max.x << ", " << view.max.y;
 }
 
+void GameTest::ExpectWhollyInOrOutOfView(Handle<Object> thing) {
+  SCOPED_TRACE(thing->Path());
+  const Rect picture = Drawn(thing), view = ViewWithRoom();
+  EXPECT_TRUE((view.Contains(picture.min) && view.Contains(picture.max)) || !picture.Overlaps(Camera::Main()->View()))
+      << "the picture spans " << picture.min.x << ", " << picture.min.y << " to " << picture.max.x << ", "
+      << picture.max.y << " across the frame";
+}
+
+Rect GameTest::Drawn(Handle<Object> thing) {
+  const std::optional<Rect> picture = PictureBounds(*thing);
+  EXPECT_TRUE(picture) << thing->Path() << " draws nothing";
+  return picture.value_or(Rect{});
+}
+
 void GameTest::ExpectClearOfThePauseButton(Handle<Object> thing) {
   SCOPED_TRACE(thing->Path());
   ASSERT_TRUE(PictureBounds(*thing));

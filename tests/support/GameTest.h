@@ -64,6 +64,10 @@ class GameTest : public EngineTest {
   static void ExpectWithinReach(Handle<Object> thing);
   /// That all of its picture is on the screen, clear of the frame.
   static void ExpectWholeInView(Handle<Object> thing);
+  /// That its picture lies either wholly on the screen, clear of the frame, or wholly off it, so that nobody is cut.
+  static void ExpectWhollyInOrOutOfView(Handle<Object> thing);
+  /// The box around all that is drawn of the thing and beneath it.
+  static Rect Drawn(Handle<Object> thing);
   /// That none of its picture lies under the pause button, in the top right corner.
   static void ExpectClearOfThePauseButton(Handle<Object> thing);
   /// That the pictures of the two do not overlap, so that neither hides the other.

@@ -20,7 +20,7 @@ constexpr double kMostSeconds = 1e7;
 double ParseSeconds(const std::string& text) {
   const std::optional<double> seconds = ParseNumber<double>(text);
   if (seconds && *seconds >= 0 && *seconds <= kMostSeconds) return *seconds;
-  throw CLI::ValidationError(text + " is not a number of seconds");
+  throw CLI::ValidationError(fmt::format("{} is not a number of seconds from 0 to {}", text, kMostSeconds));
 }
 
 /// A whole number from `least` up, or a message that names the range.
@@ -71,11 +71,20 @@ std::pair<std::string, std::string> SplitAt(char separator, const std::string& t
   return {text.substr(0, at), text.substr(at + 1)};
 }
 
+Store::Value ParseValue(const std::string& text) {
+  if (const auto whole = ParseNumber<int>(text)) return *whole;
+  if (const auto real = ParseNumber<float>(text); real && std::isfinite(*real)) return *real;
+  return text;
+}
+
+/// Only what the game would store, by the store's own rules.
 Setting ParseSetting(const std::string& text) {
   const auto [key, value] = SplitAt('=', text);
-  if (const auto whole = ParseNumber<int>(value)) return {key, *whole};
-  if (const auto real = ParseNumber<float>(value); real && std::isfinite(*real)) return {key, *real};
-  return {key, value};
+  Setting setting{key, ParseValue(value)};
+  if (const std::string unfit = Store::Unfit(key, setting.value); !unfit.empty()) {
+    throw CLI::ValidationError(fmt::format("{} cannot be stored under {}: {}", value, key, unfit));
+  }
+  return setting;
 }
 
 /// An option whose text is read by `take`, each time that it is given.
@@ -90,7 +99,10 @@ void AddCourse(CLI::App& app, Options& options) {
   app.add_option("--until", options.until, "End when this scene next becomes active")->type_name("NAME");
   Add(app, "--until-stored", "KEY=INT", "End when this value is stored", [&](const std::string& text) {
     options.untilStored = ParseSetting(text);
-    if (!std::holds_alternative<int>(options.untilStored->value)) throw CLI::ValidationError("not a whole number");
+    if (!std::holds_alternative<int>(options.untilStored->value)) {
+      throw CLI::ValidationError(fmt::format("{} does not end in a whole number from {} to {}", text,
+                                             std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    }
   });
   Add(app, "--seconds", "N", "End after N simulated seconds (600)",
       [&](const std::string& text) { options.seconds = ParseSeconds(text); });
@@ -99,7 +111,7 @@ void AddCourse(CLI::App& app, Options& options) {
   })->take_all();
   Add(app, "--player", "none|child|monkey", "Who plays (none)", [&](const std::string& text) {
     const std::optional<PlayerKind> player = ParseEnum<PlayerKind>(text);
-    if (!player) throw CLI::ValidationError("there is no player " + text);
+    if (!player) throw CLI::ValidationError("there is no player " + text + " (known: none, child, monkey)");
     options.player = *player;
   });
   app.add_option("--replay", options.replay, "Feed the pointer and key events of an earlier trace")
@@ -156,7 +168,10 @@ std::variant<Options, Outcome> ParseOptions(std::vector<std::string> arguments, 
       throw CLI::ValidationError("--trace", "it would overwrite the trace to be replayed");
     }
     for (const Shot& shot : options.shots) {
-      if (shot.seconds > options.seconds) throw CLI::ValidationError("--shot", shot.file + " is due after the end");
+      if (shot.seconds > options.seconds) {
+        throw CLI::ValidationError("--shot", fmt::format("{} is due at {} s, after the end at {} s", shot.file,
+                                                         shot.seconds, options.seconds));
+      }
     }
   } catch (const CLI::ParseError& error) {
     return app.exit(error, out, errors) == 0 ? Outcome::Done : Outcome::BadOptions;

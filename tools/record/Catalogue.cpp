@@ -185,7 +185,7 @@ Catalogue::Catalogue(const fs::path& content) : sounds(content / "resources/Soun
       const std::vector<std::string_view> languages = LanguagesOf(line);
       const std::span<const std::string_view> written = languages;
       line.Allow({"key", "polish_key", "folder", "speaker", "laugh", "min_seconds", "max_seconds", "silence_after",
-                  "languages"},
+                  "languages", "chorus"},
                  line.Get("laugh", false) ? std::span(kLanguages).first(1) : written);
       for (const std::string_view language : kLanguages) {
         if (std::ranges::find(languages, language) != languages.end()) {

@@ -1,9 +1,11 @@
 #include "tools/record/Recording.h"
 
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 
 #include <fmt/format.h>
+#include <ogg/ogg.h>
 #include <opusfile.h>
 
 #include "tools/record/Workbench.h"
@@ -35,6 +37,24 @@ bool IsSilent(const OpusFile& file) {
   return true;
 }
 
+/// A file cut short still opens, keeps its tags and plays what is left: only its last page tells. The encoder marks
+/// that one as the end of the stream, and nothing follows it.
+bool EndsWhole(const fs::path& file) {
+  const std::string bytes = ReadFile(file);
+  ogg_sync_state sync;
+  ogg_sync_init(&sync);
+  std::memcpy(ogg_sync_buffer(&sync, static_cast<long>(bytes.size())), bytes.data(), bytes.size());
+  ogg_sync_wrote(&sync, static_cast<long>(bytes.size()));
+  ogg_page page;
+  bool ended = false;
+  for (int found = ogg_sync_pageout(&sync, &page); found != 0; found = ogg_sync_pageout(&sync, &page)) {
+    ended = found > 0 && ogg_page_eos(&page) != 0;
+  }
+  const bool whole = ended && sync.returned == sync.fill;
+  ogg_sync_clear(&sync);
+  return whole;
+}
+
 }  // namespace
 
 void WriteRecording(const Clip& clip, const Audio& audio) {
@@ -63,6 +83,7 @@ std::optional<std::string> RecordingFault(const Clip& clip) {
   const OpusFile file = Open(clip.file);
   if (!file) return fs::exists(clip.file) ? "is damaged" : "is absent";
   if (IsSilent(file)) return "is silent";
+  if (!EndsWhole(clip.file)) return "is cut short";
   if (auto complaint = clip.limits.Complaint(static_cast<double>(op_pcm_total(file.get(), -1)) / Audio::kRate)) {
     return complaint;
   }

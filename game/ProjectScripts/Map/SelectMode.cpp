@@ -15,6 +15,7 @@ constexpr int kReportedHard = 5;
 }  // namespace
 
 REGISTER_COMPONENT(SelectMode);
+STORED_INT(Constants::LVL_MODE, SelectMode::kHard, SelectMode::kEasy);
 
 void SelectMode::Describe(Schema<SelectMode>& schema) {
   schema.Field("mode", &SelectMode::mode)

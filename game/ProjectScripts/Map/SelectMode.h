@@ -6,7 +6,7 @@
 /// Behind a difficulty button: stores the choice, which the games read when they start, and opens a scene.
 class SelectMode : public Component {
  public:
-  static constexpr int kEasy = 1;
+  static constexpr int kHard = 0, kEasy = 1;
 
   static void Describe(Schema<SelectMode>& schema);
 
@@ -14,7 +14,7 @@ class SelectMode : public Component {
   /// Forgets everything that the game has stored.
   void Clear();
 
-  int mode = 0;  ///< Anything but `kEasy` is hard.
+  int mode = kHard;  ///< `kEasy` or `kHard`, the only two that the store holds.
   Scenes scene = Scenes::None;
 
  private:

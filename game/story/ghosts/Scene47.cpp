@@ -24,12 +24,12 @@ class Scene47 : public Component {
     co_await Move(whale, positionWhale, 2);
     particle->Play();
     co_await Seconds(3);
-    const PlayingSound shimmer = Sound("white_people_appear").Loop();
+    // It dies away with the picture as the scene changes.
+    Sound("white_people_appear").Loop();
     for (std::size_t i = 0; i < lightCircle.size(); ++i) {
       Move(lightCircle[i], pointLightCircle.at(i), timeMoveCircle + Random::Range(-1, 2));
     }
     co_await Seconds(5);
-    shimmer.Stop();
     SwitchTo(Scenes::Scene48);
   }
 

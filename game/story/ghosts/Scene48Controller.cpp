@@ -104,9 +104,7 @@ class Scene48Controller : public Component {
       pirate->SetBool("FunBool", true);
       co_await NextFrame();
     }
-    Sound("sr1-3").Polish("s-3").Play();
-    Sound("sr2-3").Polish("s2-3").Play();
-    co_await Say(Sound("sr3-3").Polish("s3-3"));
+    co_await Seconds(CrewCheer());
     SwitchTo(Scenes::Scene49);
   }
 

@@ -99,7 +99,9 @@ class Scene105Controller : public Component {
     for (const auto& pirate : allPirates) pirate->SetBool("WalkBool", false);
     co_await Seconds(3);
 
-    Sound("white_people_appear").Play();
+    // The shimmer is made to loop: it goes on while the light spreads, and dies away with it.
+    const Line shimmer = Sound("white_people_appear");
+    shimmer.Loop();
     Fade(fader, 1, 0.5F).Eased(Ease::Linear);
     co_await Seconds(0.5F);
     glowMen->SetActive(false);
@@ -108,7 +110,9 @@ class Scene105Controller : public Component {
     Scale(whaleGlow, 0, 4).Eased(Ease::Linear);
     Reframe(mainCamera, Vec2(cameraMovePoint.at(2)->position()), kBay + 0.5F, 10);
     Run(FoxComesBack());
-    co_await Seconds(4);
+    co_await Seconds(3);
+    shimmer.Stop(1);
+    co_await Seconds(1);
   }
 
   /// The fox, who ran off first, comes back along the beach to see what the flash was, in time to tell of it.

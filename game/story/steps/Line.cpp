@@ -16,9 +16,18 @@ const std::string& Line::key() const { return !polishKey_.empty() && InPolish() 
 
 float Line::Length() const { return MyUtilClass::GetSoundLength(key()); }
 
-PlayingSound Line::Start(float volume, bool loop) const {
-  if (group_ == StreamGroup::VOICE) return AudioController::PlayVoice(key(), volume, loop);
-  return AudioController::PlaySound(key(), group_, volume, loop);
+Line Line::Chorus() const {
+  Line member = *this;
+  member.chorus_ = true;
+  return member;
 }
 
-void Line::Stop() const { AudioController::StopSound(key()); }
+PlayingSound Line::PlayIfQuiet() const { return AudioControllerBase::SpeechAhead() > 0 ? PlayingSound::Empty : Play(); }
+
+PlayingSound Line::Start(float volume, bool loop) const {
+  // As `PlayVoice` and `PlaySound` start them: the voices are never doubled.
+  AudioHandler request = AudioController::Play(key()).Group(group_).Volume(volume).Loop(loop).Chorus(chorus_);
+  return request.AllowDuplicate(group_ != StreamGroup::VOICE).Start();
+}
+
+void Line::Stop(float fadeSeconds) const { AudioController::StopSound(key(), fadeSeconds); }

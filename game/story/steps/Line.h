@@ -12,6 +12,8 @@ class Line {
 
   /// The Polish recordings have a numbering of their own.
   Line Polish(std::string key) const;
+  /// Said together with the other lines of a chorus begun in the same moment, rather than after them.
+  Line Chorus() const;
 
   /// In the language of this moment.
   const std::string& key() const;
@@ -19,14 +21,18 @@ class Line {
   float Length() const;
 
   PlayingSound Play(float volume = 1) const { return Start(volume, false); }
+  /// Only if no other line is being said or waiting for its turn: for chatter, which would be stale after a wait.
+  PlayingSound PlayIfQuiet() const;
   PlayingSound Loop(float volume = 1) const { return Start(volume, true); }
-  void Stop() const;
+  /// Fades out over so many seconds; a line that is being said is let finish.
+  void Stop(float fadeSeconds = 0) const;
 
  private:
   PlayingSound Start(float volume, bool loop) const;
 
   std::string key_, polishKey_;
   StreamGroup group_;
+  bool chorus_ = false;
 };
 
 /// Heard in the voice group, never twice at once.

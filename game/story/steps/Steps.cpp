@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Screen.h"
+#include "framework/audio/AudioControllerBase.h"
 #include "framework/core/SmartAspectRatio.h"
 #include "framework/scenes/SceneLoader.h"
 #include "game/toolkit/scenekit/CameraMoveController.h"
@@ -14,8 +15,9 @@
 Seconds Say(const Line& line) { return Seconds(line.Play().TimeLeft()); }
 
 Seconds SayWhole(const Line& line, float extra) {
+  const float turn = AudioControllerBase::TurnOfNextLine(false);
   line.Play();
-  return Seconds(line.Length() + extra);
+  return Seconds(turn + line.Length() + extra);
 }
 
 Routine Talk(Handle<Animator> speaker, Line line, float pause) {
@@ -82,9 +84,13 @@ Routine CheerTogether(Crowd crowd, float interval) {
     member->SetBool("FunBool", true);
     co_await Seconds(interval);
   }
-  Voice("sr1-3").Polish("s-3").Play();
-  Voice("sr2-3").Polish("s2-3").Play();
-  co_await Say(Voice("sr3-3").Polish("s3-3"));
+  co_await Seconds(CrewCheer());
+}
+
+float CrewCheer() {
+  Voice("sr1-3").Polish("s-3").Chorus().Play();
+  Voice("sr2-3").Polish("s2-3").Chorus().Play();
+  return Voice("sr3-3").Polish("s3-3").Chorus().Play().TimeLeft();
 }
 
 Routine ClamorCascade(Crowd crowd, float interval) {

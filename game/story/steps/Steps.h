@@ -18,7 +18,8 @@ using Crowd = std::vector<Handle<Animator>>;
 
 /// Plays the line and waits for the seconds that it has left, which is 0.1 if it could not start.
 [[nodiscard]] Seconds Say(const Line& line);
-/// Plays the line and waits its clip's whole length and `extra`, whether or not it could start.
+/// Plays the line and waits its clip's whole length and `extra`, whether or not it could start, and the lines before
+/// it.
 [[nodiscard]] Seconds SayWhole(const Line& line, float extra = 0);
 /// The speaker's "TalkBool" is on around the line, with a pause before and after.
 Routine Talk(Handle<Animator> speaker, Line line, float pause = 0.25F);
@@ -42,6 +43,8 @@ void StageCrowd(const Crowd& crowd, const std::vector<Handle<Object>>& inFront, 
 /// One after the other, `interval` apart, they have fun; then the three ghost sailors cheer together, and it waits for
 /// the third.
 Routine CheerTogether(Crowd crowd, float interval);
+/// The three ghost sailors cheer together. Answers the seconds until the third, the longest, has been said.
+float CrewCheer();
 /// The trigger "clamor" on one after the other.
 Routine ClamorCascade(Crowd crowd, float interval = 0.1F);
 /// The eyes go to one of the sights every two seconds, without end.

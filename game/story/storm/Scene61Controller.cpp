@@ -69,9 +69,7 @@ class Scene61Controller : public Component {
       pirate->SetBool("FunBool", true);
       co_await NextFrame();
     }
-    Sound("sr1-3").Polish("s-3").Play();
-    Sound("sr2-3").Polish("s2-3").Play();
-    Sound("sr3-3").Polish("s3-3").Play();
+    CrewCheer();
     co_await Seconds(3);
     SwitchTo(Scenes::Scene62);
   }

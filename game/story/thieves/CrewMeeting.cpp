@@ -14,7 +14,7 @@ void CrewMeeting::Describe(Schema<CrewMeeting>& schema) {
 }
 
 Routine CrewMeeting::StartClamor(float interval) {
-  noise = Sound(soundFxPirats).Loop();
+  Sound(soundFxPirats).Loop();
   for (const auto& pirate : pirates) {
     pirate->SetTrigger("clamor");
     if (interval > 0) {
@@ -35,8 +35,9 @@ Routine CrewMeeting::WalkUp(float pause) {
 Routine CrewMeeting::Hush() {
   marry->SetBool("TalkBool", true);
   Trigger(pirates, "exit");
+  // Their noise dies down as they fall silent, before she speaks.
+  Sound(soundFxPirats).Stop(0.2F);
   co_await Seconds(0.2F);
-  noise.Stop();
 }
 
 Routine CrewMeeting::AskForNews(Line hush, Line ask) {

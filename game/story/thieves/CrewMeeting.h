@@ -29,5 +29,4 @@ class CrewMeeting : public Component {
  private:
   std::string soundFxPirats;
   Handle<Object> pointMarryMove;
-  PlayingSound noise;
 };

@@ -19,7 +19,10 @@ class BundleTest : public EngineTest {
 
 TEST_F(BundleTest, IsFetchedOnceForEachVersionAndSuppliesScenesAndSounds) {
   const std::string opus = *Content::Read("resources/Sounds/NonLanguage/coin.opus");
-  network.Serve(address, Tar({{"scenes/Comic.yaml", "objects: {Page: {}}"}, {"voices/hello.opus", opus}}));
+  network.Serve(address, Tar({{"scenes/Comic.yaml", "objects: {Page: {sprite: comic/brush}}"},
+                              {"voices/hello.opus", opus},
+                              {"comic/brush.picture", *Content::Read("props/brush.picture")},
+                              {"comic/brush.0.webp", *Content::Read("props/brush.0.webp")}}));
   Load(1);
   Restart();
   const Bundle bundle = Load(1);
@@ -46,6 +49,7 @@ TEST_F(BundleTest, ABadArchiveIsRefusedWholeAndLeavesNothing) {
       {Tar({good, {data.path() + "/settings.json", "{}"}}), "would leave"},
       {Tar({good, {"link.txt", "", AE_IFLNK}}), "not a plain file"},
       {Tar({good, {"plugin.so", "code"}}), "not data"},
+      {Tar({good, {"props/brush.picture", "pages: [[0, 0]]\npieces: []"}}), "props/brush.picture:1: expected [width"},
       {Tar({good}).substr(0, 2000), "damaged"},
       {"<html>Not an archive</html>", "damaged"}};
   for (const auto& [archive, reason] : cases) {

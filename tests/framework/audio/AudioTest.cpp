@@ -53,6 +53,7 @@ TEST_F(AudioTest, GroupsScaleTheirSoundsAndKeepWhatIsSaved) {
     Audio::PlayMusic(kTune);
   };
   playAll();
+  StepSeconds(0.1);  // Past the tune's swell.
   EXPECT_FLOAT_EQ(Gain("sea"), 0.8F);
   EXPECT_FLOAT_EQ(Gain(kDrum), 1);
   EXPECT_FLOAT_EQ(Gain(kTune), 0.95F);
@@ -66,6 +67,7 @@ TEST_F(AudioTest, GroupsScaleTheirSoundsAndKeepWhatIsSaved) {
 
   StartWith();
   playAll();
+  StepSeconds(0.1);
   EXPECT_FLOAT_EQ(Gain("sea"), 0.002F);
   EXPECT_FLOAT_EQ(Gain(kDrum), 0.005F);
   EXPECT_EQ(Gain(kTune), 0);
@@ -76,23 +78,24 @@ TEST_F(AudioTest, EverythingElseMakesRoomForALineAndGetsItBack) {
   const auto decibels = [](float gain, float full) { return 20 * std::log10(gain / full); };
   Audio::PlaySound("sea", StreamGroup::FX, 1, true);
   Audio::PlayMusic(kTune);
+  StepSeconds(0.1);
   const float sea = Gain("sea"), tune = Gain(kTune);
 
-  // Some games speak through the effects.
+  // Some games speak through the effects, where a line is as loud as among the voices.
   const PlayingSound line = Audio::PlaySound(kLine);
   StepSeconds(0.1);
-  EXPECT_FLOAT_EQ(Gain(kLine), 0.8F);
-  EXPECT_NEAR(decibels(Gain("sea"), sea), -12, 0.1);
-  EXPECT_NEAR(decibels(Gain(kTune), tune), -6, 0.1);
+  EXPECT_FLOAT_EQ(Gain(kLine), 1);
+  EXPECT_NEAR(decibels(Gain("sea"), sea), -18, 0.1);
+  EXPECT_NEAR(decibels(Gain(kTune), tune), -10, 0.1);
 
   Audio::Pause(true);
   StepSeconds(1);
   Audio::Pause(false);
-  EXPECT_NEAR(decibels(Gain("sea"), sea), -12, 0.1) << "a line that waits out a pause keeps its room";
+  EXPECT_NEAR(decibels(Gain("sea"), sea), -18, 0.1) << "a line that waits out a pause keeps its room";
 
-  line.Stop();
+  ASSERT_TRUE(StepUntil([&] { return !line; }));
   StepSeconds(0.25);
-  EXPECT_NEAR(decibels(Gain("sea"), sea), -6, 0.5) << "it comes back gently";
+  EXPECT_NEAR(decibels(Gain("sea"), sea), -9, 1.5) << "it comes back gently";
   StepSeconds(0.3);
   EXPECT_FLOAT_EQ(Gain("sea"), sea);
   EXPECT_FLOAT_EQ(Gain(kTune), tune);
@@ -101,12 +104,14 @@ TEST_F(AudioTest, EverythingElseMakesRoomForALineAndGetsItBack) {
 TEST_F(AudioTest, OnlyMusicOutlastsTheDarkAndTheNextSceneIsHeardAtOnce) {
   WriteContent("scenes/Next.yaml", R"(
     objects: {Sea: {FxLoop: {fxs: [{nameSound: more_i_chaiki}]}}})");
-  const PlayingSound effect = Audio::PlaySound("sea"), line = Audio::PlayVoice(kLine, 1, true);
+  const PlayingSound effect = Audio::PlaySound("sea", StreamGroup::FX, 1, true), line = Audio::PlayVoice(kLine);
   const PlayingSound tune = Audio::PlayMusic(kTune);
   World::ActiveSceneChanged().Add([](const std::string&) { EXPECT_TRUE(Audio::PlayVoice("am-2")); });
+  StepSeconds(0.5);
   SceneLoader::SwitchToScene("Next");
-  EXPECT_NEAR(SecondsUntil([&] { return !effect; }), 0.5, 0.05);
-  EXPECT_FALSE(line);
+  EXPECT_NEAR(SecondsUntil([&] { return !line; }), Length(kLine) - 0.5, 0.05) << "the line is heard out";
+  EXPECT_TRUE(effect);
+  EXPECT_NEAR(SecondsUntil([&] { return !effect; }), 0.5, 0.05) << "then the sounds go with the picture";
   EXPECT_FLOAT_EQ(Audio::PlayVoice(kLine), 0.1F);
 
   const RoutineHandle waiter = CoroutineHandler::Start(line, {}, false);
@@ -121,6 +126,7 @@ TEST_F(AudioTest, SoundsFadeOutWithThePictureAndWhatBeganInTheDarkeningStillEnds
   WriteContent("scenes/Next.yaml", "objects: {}");
   Audio::PlaySound("sea", StreamGroup::FX, 1, true);
   Audio::PlayMusic(kTune);
+  StepSeconds(0.1);
   SceneLoader::SwitchToScene("Next");
   Step();
   Audio::PlaySound("more_i_chaiki", StreamGroup::FX, 1, true);
@@ -156,6 +162,30 @@ TEST_F(AudioTest, AHandleFollowsItsOwnSoundToTheEnd) {
   line.OnComplete([&] { notes += "late"; });
   Step();
   EXPECT_EQ(notes, "stop complete late");
+}
+
+// However they are asked for, lines are said one at a time and whole; only a chorus speaks together.
+TEST_F(AudioTest, LinesTakeTurnsAndAreNeverCut) {
+  const PlayingSound first = Audio::PlayVoice(kLine);
+  StepSeconds(0.5);
+  const PlayingSound second = Audio::PlaySound("am-2");
+  EXPECT_NEAR(second, Length(kLine) - 0.5 + Length("am-2"), 0.15) << "its seconds count the wait";
+  EXPECT_EQ(Audio::PlaySound("am-2"), second) << "in one frame, it is one request";
+
+  std::string notes;
+  first.OnComplete([&] { notes += "complete "; }).OnStop([&] { notes += "stop "; });
+  EXPECT_EQ(Audio::StopSound(kLine), 1);
+  EXPECT_GT(Gain(kLine), 0) << "a stop lets the line finish";
+  EXPECT_NEAR(SecondsUntil([&] { return !first; }), Length(kLine) - 0.5, 0.05);
+  EXPECT_EQ(notes, "stop ");
+  EXPECT_EQ(Gain("am-2"), 1);
+  EXPECT_EQ(Heard("am-2"), 1);
+
+  StepUntil([&] { return !second; });
+  const PlayingSound one = Audio::Play(kLine).Group(StreamGroup::VOICE).Chorus(true).Start();
+  const PlayingSound other = Audio::Play("am-2").Group(StreamGroup::VOICE).Chorus(true).Start();
+  EXPECT_FLOAT_EQ(Gain(kLine), Gain("am-2")) << "a chorus speaks together";
+  EXPECT_TRUE(one && other);
 }
 
 TEST_F(AudioTest, EffectsDoubleButVoicesAndMusicDoNot) {

@@ -35,13 +35,29 @@ TEST_F(LocalizationTest, TheFirstStartFollowsTheDevice) {
 
 TEST_F(LocalizationTest, AStoredLanguageThatTheGameDoesNotSpeakIsChosenAgain) {
   options.language = "Polish";
-  for (const int stored : {99, -1, static_cast<int>(Language::French)}) {
-    SCOPED_TRACE(stored);
-    Store::Set(Languages::settings_lang_pref, stored);
+  for (const Language stored : {Language::French, Language::Thai}) {
+    SCOPED_TRACE(EnumName(stored));
+    Store::Set(Languages::settings_lang_pref, static_cast<int>(stored));
     StartWith();
     ExpectSpeaks("Polish");
     EXPECT_EQ(Store::GetInt(Languages::settings_lang_pref), static_cast<int>(Language::Polish));
     EXPECT_EQ(Logged("is not one that the game speaks"), 1);
+  }
+}
+
+TEST_F(LocalizationTest, AStoredLanguageThatIsNoneGivesWayToTheGoodCopyThenToTheDevice) {
+  options.language = "Polish";
+  for (const char* stored : {"\"Russian\"", "30.5", "2", "99", "-5", "99999999999", "1e300"}) {
+    for (const bool withGoodCopy : {true, false}) {
+      SCOPED_TRACE(fmt::format("{}, {}", stored, withGoodCopy ? "with a good copy" : "alone"));
+      StartWith("objects: {}", [&] {
+        files.Remove(data.path());
+        data.Write("settings.json", fmt::format(R"({{"CurrentLanguage": {}}})", stored));
+        if (withGoodCopy) data.Write("settings.json.good", R"({"CurrentLanguage": 30})");
+      });
+      ExpectSpeaks(withGoodCopy ? "Russian" : "Polish");
+      EXPECT_EQ(Logged("settings.json holds CurrentLanguage = "), 1);
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "engine/device/Store.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/SpriteRenderer.h"
+#include "engine/ui/UiEvents.h"
 #include "framework/core/VyxSettings.h"
 #include "game/ProjectScripts/Map/Main.h"
 #include "game/ProjectScripts/Map/SaveHelper.h"
@@ -63,6 +64,26 @@ TEST_F(MapTest, ProgressOnlyRises) {
   StartWith("objects: {Goal: {UpdateProgress: {m_NextStage: 3}}}");
   StartWith("objects: {Goal: {UpdateProgress: {m_NextStage: 2}}}");
   EXPECT_EQ(UpdateProgress::Progress(), 3);
+}
+
+TEST_F(MapTest, ProgressIsOnTheDiskWhenItIsStored) {
+  std::string onDisk;
+  StartWith("objects: {Goal: {UpdateProgress: {m_NextStage: 3}}}", [&] {
+    Store::Stored().Add([&](const std::string& key, const Store::Value&) {
+      if (key == "scenes_games_complete") onDisk = files.Read(data.path() + "/settings.json").value_or("");
+    });
+  });
+  EXPECT_THAT(onDisk, testing::HasSubstr("\"scenes_games_complete\": 3"));
+}
+
+TEST_F(MapTest, ANextStageMustBeOneThatTheMapHas) {
+  for (const int stage : {0, 28, 5000}) {
+    EXPECT_FALSE(Stage(fmt::format("\nobjects: {{Goal: {{UpdateProgress: {{m_NextStage: {}}}}}}}", stage)));
+    EXPECT_EQ(Logged(fmt::format(".yaml:2: the map has no stage {}; its stages run from 1 to 27", stage)), 1);
+  }
+  EXPECT_EQ(UpdateProgress::Progress(), 0);
+  ASSERT_TRUE(Stage("objects: {Goal: {UpdateProgress: {m_NextStage: 27}}}"));
+  EXPECT_EQ(UpdateProgress::Progress(), 27);
 }
 
 TEST_F(MapTest, AProgressOfAnotherTypeOrOutOfRangeIsTakenFromTheGoodCopy) {
@@ -160,6 +181,30 @@ TEST_F(MapTest, TheButtonsOpenTheSelectedPointsGameAndStory) {
     EXPECT_FALSE(Shown(test.point + "/ButtonsFinger"));
     Tap(On(test.point + "/" + test.button));
     EXPECT_TRUE(PlayUntilScene(test.scene, 3)) << test.point << "/" << test.button;
+  }
+}
+
+TEST_F(MapTest, TheCurrentPointsButtonsAreWholeOnEveryScreen) {
+  for (const Pixels& screen : kEveryShape) {
+    for (int progress = 0; progress < 28; ++progress) {
+      SCOPED_TRACE(fmt::format("{} at {}", progress, screen.x));
+      OpenMap(progress, [&] { Screen::Resize(screen); });
+      const Handle<Object> point = World::Find<MinigamesLoader>()->MiniGameButtons.at(progress);
+      if (!point->Find("Buttons")) continue;  // The prize has none.
+      Tap(On(point->Path()));
+      StepSeconds(1.2);
+      const auto middleOf = [&](const char* button) {
+        return UiEvents::ScreenPoint(*point->Find(std::string("Buttons/Pair/") + button));
+      };
+      // The larger button is 210 wide, and their middles lie 360 apart.
+      const float half = glm::distance(middleOf("Story"), middleOf("Game")) * 105 / 360;
+      for (const char* button : {"Story", "Game"}) {
+        const Vec2 middle = middleOf(button);
+        EXPECT_TRUE(middle.x > half && middle.x < static_cast<float>(screen.x) - half && middle.y > half &&
+                    middle.y < static_cast<float>(screen.y) - half)
+            << button << " at " << middle.x << ", " << middle.y;
+      }
+    }
   }
 }
 

@@ -1,9 +1,11 @@
 #include "engine/device/Store.h"
+#include "engine/graphics/Screen.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/ui/UiEvents.h"
 #include "framework/audio/Common.h"
 #include "framework/outreach/AnalyticsManager.h"
 #include "game/ProjectScripts/Map/GameSettings.h"
+#include "game/toolkit/scenekit/Constants.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -37,6 +39,34 @@ TEST_F(MenuTest, EachModeIsStoredAndLeadsToTheMap) {
     EXPECT_EQ(AnalyticsManager::game_mode(), reported);
     EXPECT_EQ(Heard("GameBackground"), 1);
     EXPECT_EQ(Heard("map"), 1);
+  }
+}
+
+TEST_F(MenuTest, AStoredDifficultyThatIsNeitherGivesWayToTheGoodCopyThenToNone) {
+  for (const char* stored : {"\"1\"", "0.5", "2", "-5", "1e300"}) {
+    for (const bool withGoodCopy : {true, false}) {
+      SCOPED_TRACE(fmt::format("{}, {}", stored, withGoodCopy ? "with a good copy" : "alone"));
+      Restart();
+      files.Remove(data.path());
+      data.Write("settings.json", fmt::format(R"({{"LVLMode": {}, "scenes_games_complete": 4}})", stored));
+      if (withGoodCopy) data.Write("settings.json.good", R"({"LVLMode": 1})");
+      EXPECT_EQ(EasyMode(), withGoodCopy);
+      EXPECT_EQ(Store::Has("LVLMode"), withGoodCopy);
+      EXPECT_EQ(Store::GetInt("scenes_games_complete"), 4);
+      EXPECT_EQ(Logged("settings.json holds LVLMode = "), 1);
+    }
+  }
+}
+
+TEST_F(MenuTest, NobodyInTheMiddleOfTheBeachIsCutByTheEdgeOnAnyScreen) {
+  for (const Pixels& screen : kEveryShape) {
+    SCOPED_TRACE(screen.x);
+    StartAt("MainMenu", [&] { Screen::Resize(screen); });
+    // Through a whole breath of the dances, which swing arms and tails out.
+    for (int moment = 0; moment < 10; ++moment) {
+      StepSeconds(0.25);
+      for (const char* who : {"Tumka", "Papa", "Mary", "Parrot", "Chest"}) ExpectWhollyInOrOutOfView(Find(who));
+    }
   }
 }
 

@@ -100,7 +100,7 @@ TEST_F(ChaseTest, LeftAloneItEndsAfterFourMinutesAndGivesTheTimeScaleBack) {
   WriteContent("scenes/Scene21.yaml", "objects: {}");
   Begin("{MiniGame5ControllerUpdate: {gameSpeed: 2}}");
   ASSERT_TRUE(PlayUntilScene("Scene21", 130));
-  EXPECT_NEAR(Time::Now(), 241, 2);
+  EXPECT_NEAR(Time::Now(), 242, 3) << "and the last shout is heard out";
   EXPECT_EQ(Time::Scale(), 1);
 }
 

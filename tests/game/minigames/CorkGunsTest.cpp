@@ -1,3 +1,4 @@
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/World.h"
@@ -75,7 +76,7 @@ TEST_F(CorkGunsTest, EveryThingToTouchIsLargeAndWithinReachOnEachShapeOfScreen) 
   for (const Pixels& screen : kEveryShape) {
     SCOPED_TRACE(testing::Message() << "at " << screen.x);
     StartAt("mini_game17", [&] { Screen::Resize(screen); });
-    // The guns lie heaped among the junk, some half under it, so none has room for the full reach of a tap.
+    // The guns lie heaped among the junk, so none has room for the full reach of a tap.
     for (const float size : {0.65F, 1.F}) {  // The game gives each gun a size between the two.
       for (const Handle<GunCatchingController>& gun : World::FindAll<GunCatchingController>()) {
         gun->object().SetLocalScale(Vec3(size));
@@ -84,10 +85,26 @@ TEST_F(CorkGunsTest, EveryThingToTouchIsLargeAndWithinReachOnEachShapeOfScreen) 
         ExpectClearOfThePauseButton(gun->object());
       }
     }
+    std::vector<Handle<Object>> things;
+    for (const Handle<GunCatchingController>& gun : World::FindAll<GunCatchingController>()) {
+      things.push_back(gun->object());
+    }
     for (const Handle<Object>& junk : Find("Junk")->Children()) {
+      // A wider screen shows more junk at the far end of the heap.
+      if (!Drawn(junk).Overlaps(Camera::Main()->View())) continue;
+      things.push_back(junk);
+      for (const Handle<GunCatchingController>& gun : World::FindAll<GunCatchingController>()) {
+        ExpectApart(gun->object(), junk);
+      }
+      ExpectWholeInView(junk);
       ExpectLargeHitArea(junk);
       ExpectWithinReach(junk);
       ExpectClearOfThePauseButton(junk);
+    }
+    // Each gun, at its largest, takes a tap anywhere within the reach that its neighbours leave it.
+    const float room = RoomBetween(things);
+    for (const Handle<GunCatchingController>& gun : World::FindAll<GunCatchingController>()) {
+      ExpectEasyToTouch(gun->object(), room);
     }
     ExpectWholeInView(Find("Tumka"));
     ExpectWholeInView(Find("Bosun"));
@@ -120,7 +137,7 @@ TEST_F(CorkGunsTest, TheLastStepOfTheTutorialSwellsWhicheverTutorialGunRemains) 
   Begin();
   PlayTheTutorial(true);
   EXPECT_EQ(Game()->Caught(), 2);
-  EXPECT_EQ(Praised(), 1);
+  EXPECT_TRUE(StepUntil([&] { return Praised() == 1; })) << "after the line that speaks";
   std::erase_if(heard, [](const std::string& clip) { return !clip.starts_with("tb-9") && !clip.starts_with("tb-10"); });
   EXPECT_THAT(heard, testing::ElementsAre("tb-98", "tb-99", "tb-100", "tb-101", "tb-99"));
 }
@@ -136,15 +153,16 @@ TEST_F(CorkGunsTest, AFlyingGunCountsOnceWhenItLandsAndTenGunsEndTheGame) {
   EXPECT_EQ(Guns()->Found(), 1);
 
   for (int gun = 2; gun <= 8; ++gun) {
+    ASSERT_TRUE(StepUntil([&] { return Silent(); })) << "each praise is heard out before the next gun";
     TapOn("Gun" + std::to_string(gun));
     StepSeconds(1.2);
   }
   EXPECT_EQ(Game()->Caught(), 10);
   EXPECT_FALSE(Game()->GetCanTap());
-  EXPECT_EQ(Praised(), 9);
-  StepSeconds(1.5);
+  // The tutorial's praise, still waiting for the line before it when the next gun landed, gave way to that one's.
+  ASSERT_TRUE(StepUntil([&] { return Praised() == 8; }));
   EXPECT_EQ(World::ActiveScene().name(), "mini_game17");
-  EXPECT_TRUE(PlayUntilScene("Scene73", 2));
+  EXPECT_TRUE(PlayUntilScene("Scene73", 4)) << "once the last praise has been said";
 }
 
 TEST_F(CorkGunsTest, TheTimeRunningOutAsTheTenthGunLandsEndsTheGameOnce) {
@@ -196,6 +214,7 @@ TEST_F(CorkGunsTest, WithNoInputTheTutorialWaitsAndAfterItTheTimeRunsOutAndOnlyT
   EXPECT_EQ(Heard("tb-100"), 2);
   heard.clear();
   Nardo::IndicatorWay::onFinish().Raise();
+  EXPECT_TRUE(StepUntil([&] { return Heard("tb-100") == 1; }));
   StepSeconds(1.5);
   EXPECT_EQ(Heard("tb-100"), 1) << "once, by the new game alone";
 }

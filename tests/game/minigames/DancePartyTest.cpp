@@ -61,6 +61,7 @@ TEST_F(DancePartyTest, EveryDancerAndTheButtonOnTheLastPanelAreEasyToTouchOnEver
     ExpectWithinReach(Find("FinalPanel/Go"));
     ExpectClearOfThePauseButton(Find("FinalPanel/Go"));
     ExpectWholeInView(Find("FinalPanel/Go"));
+    ExpectApart(Find("FinalPanel/Board"), Find("Tumka"));
   }
 }
 

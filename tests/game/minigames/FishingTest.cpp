@@ -1,5 +1,6 @@
 #include "engine/graphics/Screen.h"
 #include "engine/physics/Physics.h"
+#include "framework/audio/AudioControllerBase.h"
 #include "game/minigames/action/fishing/TumkaControllMG9.h"
 #include "game/story/steps/Steps.h"
 #include "tests/support/GameTest.h"
@@ -23,6 +24,8 @@ class FishingTest : public GameTest {
     for (const Handle<FishData>& fish : World::FindAll<FishData>()) {
       if (!fish->object().parent()) fish->object().Destroy();
     }
+    // The whale's answers would wait for her opening line.
+    ASSERT_TRUE(StepUntil([] { return AudioControllerBase::SpeechAhead() <= 0; }));
   }
 
   static Vec2 FromWhale(Vec2 offset) { return Vec2(Find("Voyage")->position()) + offset; }
@@ -69,6 +72,7 @@ TEST_F(FishingTest, OnlyATouchInTheWaterCastsAndTheWhaleWaitsForTheHook) {
 TEST_F(FishingTest, AWrongFishIsSpatOutAndEachRightOneTicksOnePlate) {
   Begin();
   Catch("needlefish");
+  ASSERT_TRUE(StepUntil([this] { return Heard("md-19") == 1; }));
   std::erase_if(heard, [](const std::string& clip) { return !clip.starts_with("md-"); });
   EXPECT_THAT(heard, ElementsAre("md-18", "md-19"));
   EXPECT_THAT(Ticks(), ElementsAre(false, false, false));
@@ -127,7 +131,7 @@ TEST_F(FishingTest, ATouchTakesTheFishDrawnUnderTheFingerAndNotOneInTheHooksWay)
   ASSERT_EQ(Physics::AllAt(nose).size(), 2) << "the other's hit area reaches over it";
   Tap(Camera::Main()->WorldToScreen(nose));
   ASSERT_TRUE(StepUntil(Ready));
-  EXPECT_EQ(Heard("md-17"), 1);
+  EXPECT_TRUE(StepUntil([this] { return Heard("md-17") == 1; }));
   EXPECT_TRUE(inTheWay->Get<Collider>()->live());
 }
 

@@ -52,7 +52,7 @@ TEST_F(FountainTest, WinningStopsTheHintsAndTheWaterForGood) {
     Step();
   }
   Pat(12);
-  EXPECT_EQ(HeardOf({63, 64, 65}), 1);
+  EXPECT_TRUE(StepUntil([&] { return HeardOf({63, 64, 65}) == 1; })) << "once the hint has been said";
   for (const char* hint : {"tb-60", "tb-61", "tb-62"}) EXPECT_FALSE(AudioController::IsSoundPlaying(hint));
 
   ASSERT_TRUE(StepUntil([] { return Find("Island/bung")->active(); }));

@@ -73,7 +73,7 @@ TEST_F(FrightenPiratesTest, ABooStopsTheWorldForASecondAndFrightensOnlyThePirate
   StepSeconds(3.5);
   EXPECT_FALSE(near->object().activeSelf()) << "gone to the left";
   EXPECT_LT(Coins().front()->object().position().x, coinX) << "and then travel with it";
-  EXPECT_EQ(Heard("tb-116"), 1);
+  EXPECT_TRUE(StepUntil([&] { return Heard("tb-116") == 1; })) << "once the line before it has been said";
 }
 
 TEST_F(FrightenPiratesTest, PiratesWalkAsTheGroundCarriesThemAndOnlyTheirOwnPaceDuringABoo) {
@@ -190,6 +190,23 @@ TEST_F(FrightenPiratesTest, ABooJustBeforeTheEndNeitherSetsTheWorldGoingNorTalks
             1)
       << "the button no longer shouts";
   ASSERT_TRUE(PlayUntilScene("Scene90", 20));
+}
+
+TEST_F(FrightenPiratesTest, TheCoinsOfABurstHideNoFaceInEitherRow) {
+  Begin();
+  for (const float row : {-1.3F, -3.6F}) {
+    SCOPED_TRACE(row);
+    for (const Handle<Dublon>& coin : Coins()) coin->object().Destroy();
+    const Handle<PirateWalk> pig = Send("Pig", 0);
+    pig->object().SetY(row);
+    Boo();
+    StepSeconds(0.3);
+    ASSERT_FALSE(Coins().empty());
+    const Rect drawn = Drawn(pig->object());
+    const Rect face{{drawn.min.x, drawn.max.y - drawn.size().y / 3}, drawn.max};
+    for (const Handle<Dublon>& coin : Coins()) EXPECT_FALSE(Drawn(coin->object()).Overlaps(face));
+    StepSeconds(8);
+  }
 }
 
 TEST_F(FrightenPiratesTest, TheButtonAndTheCoinsAreEasyToTouchAndTheGroupIsInViewOnEveryScreen) {

@@ -70,6 +70,26 @@ TEST_F(GoldFishingTest, OnlyGoldFishAreCountedAndTheFifthEndsTheGame) {
   EXPECT_TRUE(PlayUntilScene("Scene56", 3));
 }
 
+TEST_F(GoldFishingTest, AFishHalfOffTheEdgeIsNotCaughtOnAnyScreen) {
+  for (const Pixels& screen : kEveryShape) {
+    SCOPED_TRACE(screen.x);
+    Screen::Resize(screen);
+    StepSeconds(0.1);
+    for (const bool right : {true, false}) {
+      const Rect view = Camera::Main()->View();
+      const Vec2 edge(right ? view.max.x : view.min.x, -1.5F);
+      const Handle<Object> gold = Put("goldfish", edge - Vec2(ShipX(), 0));
+      Tap(Camera::Main()->WorldToScreen(edge - Vec2(right ? 0.05F : -0.05F, 0)));
+      ASSERT_TRUE(StepUntil(Ready));
+      EXPECT_EQ(Heard("Catch"), 0);
+      EXPECT_TRUE(gold->active());
+      gold->Destroy();
+    }
+  }
+  Catch("goldfish");
+  EXPECT_EQ(Count(), "1/5") << "one wholly in view is caught";
+}
+
 TEST_F(GoldFishingTest, WithNoInputItWaitsForItsTimeAndThenGoesOn) {
   StepSeconds(239);
   EXPECT_EQ(visited.back(), "mini_game14");

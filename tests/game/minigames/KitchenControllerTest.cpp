@@ -3,6 +3,7 @@
 #include "framework/audio/AudioController.h"
 #include "game/minigames/kitchen/ingredients/Movement.h"
 #include "game/minigames/kitchen/ingredients/Pepper.h"
+#include "game/toolkit/scenekit/MyUtilClass.h"
 #include "tests/support/GameTest.h"
 
 namespace {
@@ -43,12 +44,14 @@ objects:
   Handle<CountingKitchen> game;
 };
 
-TEST_F(KitchenControllerTest, ATalkCutsOffTheLineAndTheAdvanceButStoppingKeepsTheAdvance) {
+TEST_F(KitchenControllerTest, ATalkFollowsTheLineAndCancelsTheAdvanceButStoppingKeepsTheAdvance) {
   Begin();
   game->RepeatingTalkAndNextStage("am-71");
   StepSeconds(1);
   const float seconds = game->RepeatingTalk("am-72");
-  EXPECT_FALSE(AudioController::IsSoundPlaying("am-71"));
+  EXPECT_TRUE(AudioController::IsSoundPlaying("am-71")) << "a line is said to its end";
+  EXPECT_FALSE(AudioController::IsSoundPlaying("am-72"));
+  EXPECT_NEAR(seconds, MyUtilClass::GetSoundLength("am-71") - 1 + MyUtilClass::GetSoundLength("am-72"), 0.2);
   StepSeconds(seconds - 0.1);
   EXPECT_EQ(Find<Animator>("Mary")->Current().name, "talk");
   StepSeconds(10);
@@ -57,7 +60,7 @@ TEST_F(KitchenControllerTest, ATalkCutsOffTheLineAndTheAdvanceButStoppingKeepsTh
 
   game->RepeatingTalkAndNextStage("am-71");
   game->StopTalk();
-  EXPECT_FALSE(AudioController::IsSoundPlaying("am-71"));
+  EXPECT_TRUE(AudioController::IsSoundPlaying("am-71"));
   StepSeconds(10);
   EXPECT_EQ(game->advances, 1);
 }

@@ -127,10 +127,10 @@ TEST_F(PackingTest, TheHintComesAfterTenQuietSecondsAndGoesAtTheNextPickUp) {
   Release();
 }
 
-TEST_F(PackingTest, AnyOtherDifficultyRunsTheTurnsAtOnce) {
+TEST_F(PackingTest, ADifficultyThatIsNeitherIsNotStoredAndTheGameIsTheEasyOne) {
   Begin(2);
-  ASSERT_TRUE(PlayUntilScene("Scene98", 15));
-  EXPECT_EQ(Heard("am-135") + Heard("am-136"), 0);
+  EXPECT_EQ(Logged("Not storing 2 under \"LVLMode\": not a whole number from 0 to 1"), 1);
+  EXPECT_EQ(Heard("am-135"), 1);
 }
 
 TEST_F(PackingTest, ThingsAndBagsAreEasyToTouchOnEveryScreen) {
@@ -149,6 +149,7 @@ TEST_F(PackingTest, ThingsAndBagsAreEasyToTouchOnEveryScreen) {
       ExpectClearOfThePauseButton(thing);
     }
     ExpectWholeInView(Find("Mary"));
+    ExpectWhollyInOrOutOfView(Find("globe"));
   }
 }
 

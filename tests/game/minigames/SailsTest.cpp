@@ -87,7 +87,8 @@ TEST_F(SailsTest, SailsRubbedCleanBeforeThePainterIsReadyStillCount) {
   Begin();
   Scrub("MainCover");
   StepSeconds(1);
-  EXPECT_FALSE(AudioController::IsSoundPlaying("tb-34")) << "the praise ends the introduction";
+  EXPECT_TRUE(AudioController::IsSoundPlaying("tb-34")) << "the introduction is said to its end before the praise";
+  EXPECT_TRUE(StepUntil([] { return !AudioController::IsSoundPlaying("tb-34"); }));
   ASSERT_TRUE(WaitFor("ForeCover"));
   Scrub("ForeCover");
   EXPECT_TRUE(StepUntil([] { return Store::GetInt("Level") == 5; }));

@@ -43,7 +43,7 @@ class StormGameTest : public GameTest {
   }
 };
 
-TEST_F(StormGameTest, EachOfTheFirstThreeAnnouncementsHasOneTipAndTheStormGoesOnUnderThem) {
+TEST_F(StormGameTest, EachOfTheFirstThreeAnnouncementsHasOneTipAndTheFirstEndsTheStormForGood) {
   BeginCalm(0);
   Ship()->StartFireBurns(0);
   Ship()->StartFireBurns(0);  // Burning already.
@@ -52,7 +52,7 @@ TEST_F(StormGameTest, EachOfTheFirstThreeAnnouncementsHasOneTipAndTheStormGoesOn
   EXPECT_EQ(Game()->curHealth, 80);
   SayOut();
   EXPECT_EQ(heard, (std::vector<std::string>{"storm", "tb-92", "tb-90"}));
-  EXPECT_TRUE(AudioController::IsSoundPlaying("storm"));
+  EXPECT_FALSE(AudioController::IsSoundPlaying("storm"));
 
   for (int phrase = 0; phrase < 3; ++phrase) {
     Game()->SayPhrase(Sound("tb-91"));
@@ -60,7 +60,7 @@ TEST_F(StormGameTest, EachOfTheFirstThreeAnnouncementsHasOneTipAndTheStormGoesOn
   }
   EXPECT_EQ(Heard("tb-91"), 3);
   EXPECT_EQ(Heard("tb-90"), 3);
-  EXPECT_TRUE(AudioController::IsSoundPlaying("storm"));
+  EXPECT_EQ(Heard("storm"), 1) << "it does not start again";
 }
 
 TEST_F(StormGameTest, AHardDropMendsOnlyWhatIsBrokenAndHealthStaysWithinTheBar) {

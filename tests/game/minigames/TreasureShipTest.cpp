@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/device/Store.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
@@ -127,6 +128,9 @@ TEST_F(TreasureShipTest, PumpingHidesTheButtonAndTheHaulAndTheLanesComeBackWithO
     StepSeconds(2);
   }
   ASSERT_TRUE(StepUntil([] { return Game()->Pumping(); }, 5));
+  EXPECT_TRUE(std::ranges::any_of(sound.channels, [](const SoundChannel& channel) {
+    return channel.clip->name() == "worrying_when_damage" && channel.loop;
+  })) << "the worry goes on while the ship fills";
   EXPECT_FALSE(World::Find("BooButton", Inactive::Include)->active());
   EXPECT_FALSE(World::Find("Haul", Inactive::Include)->active());
 
@@ -140,6 +144,26 @@ TEST_F(TreasureShipTest, PumpingHidesTheButtonAndTheHaulAndTheLanesComeBackWithO
   EXPECT_FALSE(taken->active()) << "a treasure picked up stays picked up";
   EXPECT_TRUE(afloat->active());
   EXPECT_EQ(Count(), "1");
+}
+
+// Two waits of 1.7 to 2 s each part two targets.
+TEST_F(TreasureShipTest, TargetsComeTwoWaitsApart) {
+  StartWith("{use: scenes/minigames/mini_game22, objects: {Generator: {TargetGenerator: {shipWait: [1000, 1000]}}}}");
+  std::vector<double> arrivals;
+  std::vector<Handle<Object>> seen;
+  while (arrivals.size() < 6 && Time::Now() < 120) {
+    Step();
+    for (const Handle<Object>& thing : Find("Things")->Children()) {
+      if (std::ranges::find(seen, thing) != seen.end()) continue;
+      seen.push_back(thing);
+      arrivals.push_back(Time::Now());
+    }
+  }
+  ASSERT_EQ(arrivals.size(), 6U);
+  for (std::size_t next = 1; next < arrivals.size(); ++next) {
+    EXPECT_GE(arrivals[next] - arrivals[next - 1], 3.4 - Time::kStep);
+    EXPECT_LE(arrivals[next] - arrivals[next - 1], 4 + Time::kStep);
+  }
 }
 
 TEST_F(TreasureShipTest, AFullBarSailsOnToTheStory) {

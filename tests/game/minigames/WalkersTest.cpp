@@ -54,6 +54,23 @@ TEST_F(WalkersTest, OnTheWidestScreenTheDancersSpreadOverTheBeachUntilNoneHidesT
   }
 }
 
+TEST_F(WalkersTest, OnEveryScreenTheFarRowStandsAboveTheNearRowsFaces) {
+  for (const Pixels& screen : kEveryShape) {
+    SCOPED_TRACE(screen.x);
+    StartAt("mini_game26", [&] { Screen::Resize(screen); });
+    WaitForClearScreen();
+    // The heads of the near row may reach the far row's feet, but no higher than a fifth of the far one's height.
+    float near = -std::numeric_limits<float>::infinity();
+    for (const char* dancer : {"Pig", "Cat", "Leopard", "Dog", "Raccoon", "Papa"}) {
+      near = std::max(near, Drawn(Find(dancer)).max.y);
+    }
+    for (const char* dancer : {"Lion", "Giraffe", "Bosun", "Fox", "Helmsman", "CabinBoy"}) {
+      const Rect far = Drawn(Find(dancer));
+      EXPECT_LT(near, far.min.y + 0.2F * far.size().y) << dancer;
+    }
+  }
+}
+
 TEST_F(WalkersTest, ATappedDancerStopsAndWalksToItsOwnPlaceOnceButTapsBeforeTheLineAndOnMaryDoNothing) {
   StartAt("mini_game26");
   WaitForClearScreen();

@@ -53,11 +53,11 @@ const std::map<std::string, std::vector<std::string_view>, std::less<>> kCastNam
     {"kraken", {"RealKraken/head"}},
 };
 
-/// Lines said from a hiding place, by someone who is out of sight for the story's sake.
-const std::set<std::string, std::less<>> kSaidFromHiding{"tb-13", "tb-14"};
+/// Lines said by someone who is out of sight for the story's sake: from a hiding place, or by Tumka as she tells the
+/// story over a picture of what she tells of, before she comes on stage in it.
+const std::set<std::string, std::less<>> kToldOutOfSight{"tb-3", "tb-13", "tb-14"};
 
-/// The visible sprites beneath a thing, less the light that it gives off, a ghost's `glow` or the `Glow` of a spell,
-/// which may fade out past the edge.
+/// The visible sprites beneath a thing, less the light that a ghost or a hero gives off, which may fade past the edge.
 std::optional<Rect> FigureBounds(const Object& figure) {
   std::optional<Rect> bounds;
   for (const Handle<SpriteRenderer>& sprite : figure.AllBeneath<SpriteRenderer>()) {
@@ -224,7 +224,7 @@ class Watch {
     for (const std::string& line : speaking_) {
       const std::string& speaker = Speakers().at(line);
       const auto figure = FindSpeaker(speaker);
-      if (!figure || kSaidFromHiding.contains(line)) continue;
+      if (!figure || kToldOutOfSight.contains(line)) continue;
       const std::optional<Rect> bounds = figure->active() ? FigureBounds(*figure) : std::nullopt;
       static constexpr std::array kHow{"whole", "cut by the edge", "out of sight"};
       if (const Shown shown = GameTest::HowShown(bounds); shown != Shown::Whole) {
@@ -317,9 +317,7 @@ class Watch {
 
 /// The scenes that are still framed badly somewhere, as the list of faults that each prints shows. Each comes off
 /// this list once it plays through well on every screen; one that is on it and frames well fails the test.
-const std::set<std::string, std::less<>> kFramedBadly{"Scene1",  "Scene13",  "Scene15", "Scene21",
-                                                      "Scene22", "Scene25",  "Scene27", "Scene28",
-                                                      "Scene3",  "Scene33F", "Scene41", "Scene4F"};
+const std::set<std::string, std::less<>> kFramedBadly{};
 
 class BookFramingTest : public GameTest, public testing::WithParamInterface<std::string> {};
 

@@ -40,6 +40,12 @@ struct Sights {
 
 Sights LookAtTheHeap() {
   Sights sights;
+  // The tutorial's junk swells by itself, wherever it lies.
+  if (const Handle<Object> heap = World::Find("Junk")) {
+    for (const Handle<Object>& junk : heap->Children()) {
+      if (junk->active() && Swells(junk, 0)) sights.swelling.push_back(junk->Get<Collider>()->Bounds().centre());
+    }
+  }
   for (const Handle<GunCatchingController>& gun : World::FindAll<GunCatchingController>()) {
     if (gun->IsCaught() || !gun->object().active()) continue;
     const Vec2 place(gun->object().position());

@@ -43,7 +43,7 @@ Routine Timer::PlayRandomSound() {
                               Sound("p3-4").Polish("p3-4_game"), Sound("p3-5")};
   co_await Seconds(3);
   while (true) {
-    Random::Pick(soundArray).Play();
+    Random::Pick(soundArray).PlayIfQuiet();
     co_await Seconds(2);
   }
 }

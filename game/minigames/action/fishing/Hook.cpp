@@ -1,4 +1,5 @@
 #include "engine/effects/ParticleEmitter.h"
+#include "engine/graphics/Camera.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Template.h"
 #include "game/minigames/action/fishing/FishData.h"
@@ -22,7 +23,7 @@ class Hook : public Component, public OverlapListener {
     if (other.tag() == "fishing/Autopilot") return;
     if (other.tag() == "splash") {
       CrossWaterLine();
-    } else if (Served().MayBite(other.object())) {
+    } else if (Served().MayBite(other.object()) && WhollyInView(other)) {
       Bite(other);
     }
   }
@@ -34,6 +35,12 @@ class Hook : public Component, public OverlapListener {
     const Handle<Object> spray = splash.Instantiate();
     spray->SetPosition(object().position());
     spray->Destroy(0.75F);
+  }
+
+  // A fish that is still coming in at the edge, or swimming out, is not yet the child's to catch.
+  static bool WhollyInView(const Collider& fish) {
+    const Rect view = Camera::Main()->View(), body = fish.Bounds();
+    return body.min.x >= view.min.x && body.max.x <= view.max.x;
   }
 
   void Bite(Collider& fish) {

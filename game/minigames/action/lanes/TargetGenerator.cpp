@@ -13,6 +13,7 @@ void TargetGenerator::Describe(Schema<TargetGenerator>& schema) {
       .Field("target", &TargetGenerator::target)
       .Field("_obstaclesHolder", &TargetGenerator::_obstaclesHolder)
       .Field("wait", &TargetGenerator::wait)
+      .Field("waitsBetween", &TargetGenerator::waitsBetween)
       .Field("targetShip", &TargetGenerator::targetShip)
       .Field("shipWait", &TargetGenerator::shipWait)
       .Operation("StartGeneration", &TargetGenerator::StartGeneration);
@@ -32,12 +33,15 @@ void TargetGenerator::StartGeneration() {
   if (!targetShip.empty()) Run(SpawnShips());
 }
 
-// After a pause at most one more comes: the one that was being waited for.
+// After a pause at most one more comes: the one that was being waited for, unless a second wait parts two targets,
+// in which case a pause during the first wait ends it.
 Routine TargetGenerator::Spawn() {
   while (!controller->IsPause()) {
     co_await Seconds(Random::Range(wait.x, wait.y));
+    if (waitsBetween > 1 && controller->IsPause()) co_return;
     SpawnOne(target);
     DestroyFinished();
+    for (int more = 1; more < waitsBetween; ++more) co_await Seconds(Random::Range(wait.x, wait.y));
   }
 }
 

@@ -27,7 +27,8 @@ class TargetGenerator : public Component {
   std::vector<Handle<Object>> positionGenrate;  ///< Only their heights count, farthest lane first.
   std::vector<Handle<Object>> target;           ///< Hidden patterns, copied at each spawn.
   Handle<Object> _obstaclesHolder;
-  Vec2 wait{1.2F, 1.6F};                   ///< Seconds between two, at least and at most.
+  Vec2 wait{1.2F, 1.6F};                   ///< Seconds of one wait, at least and at most.
+  int waitsBetween = 1;                    ///< Waits between two targets, each drawn afresh.
   std::vector<Handle<Object>> targetShip;  ///< Ship patterns; none where no ships sail.
   Vec2 shipWait{4, 7};                     ///< Seconds between two ships.
   std::vector<Handle<Object>> _obstacles;  ///< Every one sent, also those gone since.

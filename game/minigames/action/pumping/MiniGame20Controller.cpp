@@ -244,11 +244,8 @@ Routine MiniGame20Controller::End() {
   co_await NextFrame();
   for (const Handle<Animator>& pirate : {pirate1, pirate2, pirate3})
     CrossFadeFor(pirate, "pirat Beliy radurtca", 0.25F);
-  Sound("sr1-3").Polish("s-3").Play();
-  Sound("sr2-3").Polish("s2-3").Play();
   Sound("vaporFromBarrel").Play();
-  const Line last = Sound("sr3-3").Polish("s3-3");
-  co_await Seconds(static_cast<float>(last.Play()));
+  co_await Seconds(CrewCheer());
   const Line done = Sound("tb-109").Polish("tb-177_game");
   co_await Seconds(static_cast<float>(done.Play()) + 0.5F);
   SwitchTo(Scenes::MapScene);

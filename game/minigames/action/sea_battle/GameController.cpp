@@ -46,6 +46,7 @@ void GameController::Describe(Schema<GameController>& schema) {
       .Field("seaHud", &Self::seaHud)
       .Field("next", &Self::next)
       .Field("hidesBanner", &Self::hidesBanner)
+      .Field("worryLoops", &Self::worryLoops)
       .Operation("ThrowBag", &Self::ThrowBag)
       .Operation("InitContainers", &Self::InitContainers);
 }
@@ -206,7 +207,7 @@ void GameController::ThrowBag() {
 
 Routine GameController::SoundSecondPhase() {
   soundSecondPhase.Stop();
-  soundSecondPhase = AudioControllerBase::Play("worrying_when_damage").Start();
+  soundSecondPhase = AudioControllerBase::Play("worrying_when_damage").Loop(worryLoops).Start();
   co_await Say(Sound("tb-82").Polish("tb-150"));
   co_await Say(Sound("tb-83").Polish("tb-151"));
   co_await Seconds(1.5F);

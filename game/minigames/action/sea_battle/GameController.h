@@ -60,6 +60,7 @@ class GameController : public LaneHost {
   std::vector<Handle<Object>> seaHud;  ///< Shown with the bar, at sea only.
   Scenes next = Scenes::Scene53;
   bool hidesBanner = true;  ///< While the game is below deck.
+  bool worryLoops = false;  ///< The worried sound below deck goes on until the ship is dry.
   Handle<Graphic> _fadeScreen;
   float durationOfTheGame = 60;
   Handle<Image> progress;

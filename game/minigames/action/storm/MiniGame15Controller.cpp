@@ -57,11 +57,12 @@ void MiniGame15Controller::SayPhrase(const Line& phrase) {
   if (isEND || Time::Now() <= endPhraseTime) return;
   const bool withTip = tipsCount > 0;
   if (withTip) --tipsCount;
+  // Every effect gives way to the announcement, the storm itself included, which does not come back.
+  AudioControllerBase::Release(true);
   endPhraseTime = Time::Now() + phrase.Length() + (withTip ? tipsPhrase->Length() : 0);
   Run(SayPhraseOrder(phrase, withTip));
 }
 
-// The storm and the repairs go on under the line, which the mix makes room for.
 Routine MiniGame15Controller::SayPhraseOrder(Line phrase, bool withTip) {
   co_await SayWhole(phrase);
   if (withTip) co_await SayWhole(*tipsPhrase);
