@@ -45,6 +45,43 @@ TEST(GameSounds, EveryLineIsEquallyLoudInEveryLanguage) {
   }
 }
 
+/// The level in decibels of a quarter second of a sound played over and over, from the given sample on.
+double LevelInLoop(const Audio& loop, size_t from) {
+  const size_t window = Audio::kRate / 4;
+  double sum = 0;
+  for (size_t i = from; i < from + window; ++i) sum += std::pow(loop.samples[i % loop.samples.size()], 2);
+  return 10 * std::log10(sum / window + 1e-12);
+}
+
+TEST(GameSounds, LoopsJoinWithoutADipAndEffectsEndInSilence) {
+  // As far as a loop may fall below its usual level around its join before the ear hears a hole in it.
+  constexpr double kDeepestDip = 10;
+  constexpr size_t kStep = Audio::kRate / 20;
+  for (const Clip& clip : Catalogue(kSource / "content").clips) {
+    const auto* effect = std::get_if<Effect>(&clip.recipe);
+    if (std::holds_alternative<Speech>(clip.recipe) || !fs::exists(clip.file)) continue;
+    const Audio audio = ReadRecording(clip.file);
+    if (effect != nullptr && effect->loop == 0) {
+      const Audio end{{audio.samples.end() - Audio::kRate / 1000, audio.samples.end()}};
+      EXPECT_LT(end.Peak(), Audio::kAudible) << clip.origin << " stops without fading out";
+      continue;
+    }
+    const size_t length = audio.samples.size();
+    std::vector<double> levels;
+    for (size_t from = 0; from < length; from += kStep) levels.push_back(LevelInLoop(audio, from));
+    std::ranges::nth_element(levels, levels.begin() + levels.size() / 2);
+    const double usual = levels[levels.size() / 2];
+    // The quietest quarter second within half a second of the join, or within a quarter of a shorter loop.
+    const size_t reach = std::min<size_t>(Audio::kRate / 2, length / 4);
+    double quietest = 0;
+    for (size_t from = length - reach - Audio::kRate / 4; from < length + reach; from += kStep) {
+      quietest = std::min(quietest, LevelInLoop(audio, from));
+    }
+    EXPECT_GT(quietest, usual - kDeepestDip)
+        << clip.origin << " dips at its join, " << usual - quietest << " dB under its usual level";
+  }
+}
+
 /// A line of a table, with more fields if given.
 std::string Line(const std::string& fields) {
   return "- {English: Hello, Russian: Привет, Polish: Hej, " + fields + "}\n";

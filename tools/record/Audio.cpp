@@ -134,6 +134,14 @@ void Audio::Trim() {
   samples.erase(samples.begin(), std::ranges::find_if(samples, sounds));
 }
 
+void Audio::FadeOut(double seconds) {
+  const size_t length = std::min(SamplesIn(seconds), samples.size());
+  for (size_t i = 0; i < length; ++i) {
+    const float left = static_cast<float>(i) / static_cast<float>(length);
+    samples[samples.size() - 1 - i] *= left * left;
+  }
+}
+
 void Audio::Wrap(double seconds) {
   const size_t length = SamplesIn(seconds);
   for (size_t i = length; i < samples.size(); ++i) samples[i % length] += samples[i];

@@ -22,6 +22,8 @@ struct Audio {
   void Resize(double seconds);
   /// Cuts the silence from both ends.
   void Trim();
+  /// Brings the last moment down to silence, so that a sound played once does not stop with a click.
+  void FadeOut(double seconds);
   /// Makes a seamless loop: whatever rings on past its end is heard over its beginning.
   void Wrap(double seconds);
   /// Brings the loudness, pauses not counted, to this level below full scale, as far as the peaks allow.

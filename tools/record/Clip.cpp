@@ -10,7 +10,7 @@ namespace {
 
 // Raise one of these when a change to the tool makes the same recipe sound different.
 constexpr int kSpeechEdition = 2;
-constexpr int kEffectEdition = 1;
+constexpr int kEffectEdition = 2;
 constexpr int kTuneEdition = 1;
 
 std::string Describe(std::monostate) { return ""; }

@@ -15,6 +15,8 @@ constexpr double kEffectLevel = -22;
 constexpr double kMusicLevel = -31;
 /// Low enough for the sharpest knock to reach it, so that all layers of an effect start out equally loud.
 constexpr double kLayerLevel = -30;
+/// Long enough for a layer cut off at full level to end softly, short enough to keep a knock's own ending.
+constexpr double kLastFade = 0.05;
 
 /// Plays a score with the soundfont, leaving tune.mid behind.
 Audio PlayScore(const Workbench& bench, const std::string& abc, bool reverb) {
@@ -71,7 +73,11 @@ Audio Play(const Effect& effect, const Limits&) {
     audio.Level(kLayerLevel);
     for (const double start : layer.starts) mix.Add(audio, start, layer.gain);
   }
-  if (effect.loop > 0) mix.Wrap(effect.loop);
+  if (effect.loop > 0) {
+    mix.Wrap(effect.loop);
+  } else {
+    mix.FadeOut(kLastFade);
+  }
   mix.Level(kEffectLevel + effect.level);
   return mix;
 }
