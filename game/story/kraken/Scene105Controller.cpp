@@ -61,16 +61,17 @@ class Scene105Controller : public Component {
     Zoom(mainCamera, Framed(kCrew), 4).Eased(Ease::Linear);
     Move(mainCamera, cameraMovePoint.at(0), 4).Eased(Ease::Linear);
     co_await Speak(allPirates.at(0), Sound("sr1-9").Polish("s-9"), 0.2F);
+    Lean(0, kClose);
     co_await Speak(allPirates.at(1), Sound("sr2-9").Polish("s2-9"), 0.2F);
-    Lean(0, kCrew - 0.1F);
+    Lean(1, kClose);
     co_await Speak(allPirates.at(2), Sound("sr3-9").Polish("s3-9"), 0.2F);
 
     Rotate(tumka, flipY, 0);
     tumka->Play("idle_talk");
-    Lean(1, kCrew - 0.05F);
+    Lean(2, kClose + 0.2F);
     co_await Say(Sound("tb-176").Polish("tb-88"));
     tumka->Play("idle");
-    Lean(2, kCrew - 0.1F);
+    Lean(3, kCrew + 0.1F);
     co_await Speak(allPirates.at(0), Sound("sr1-10").Polish("s-10"));
 
     co_await GiveTheGlow();
@@ -108,7 +109,7 @@ class Scene105Controller : public Component {
     Fade(fader, 0, 1).Eased(Ease::Linear);
     whaleGlow->SetActive(true);
     Scale(whaleGlow, 0, 4).Eased(Ease::Linear);
-    Reframe(mainCamera, Vec2(cameraMovePoint.at(2)->position()), kBay + 0.5F, 10);
+    Reframe(mainCamera, Vec2(cameraMovePoint.at(2)->position()), kFox, 4);
     Run(FoxComesBack());
     co_await Seconds(3);
     shimmer.Stop(1);
@@ -170,8 +171,9 @@ class Scene105Controller : public Component {
     return Move(runner, to, seconds).Eased(Ease::Linear);
   }
 
-  /// Tumka and her three ghost sailors, all whole; the bay from Tumka to the last of Mary's riders.
-  static constexpr float kCrew = 3.6F, kBay = 6.5F;
+  /// Tumka and her three ghost sailors, all whole; nearer the one who speaks; the bay from Tumka to the last of Mary's
+  /// riders; from Tumka and the fox to the riders, as the fox tells of the whale and he laughs and blows.
+  static constexpr float kCrew = 3.6F, kClose = 3.1F, kBay = 6.5F, kFox = 6.3F;
 
   Handle<Camera> mainCamera;
   std::vector<Handle<Object>> cameraMovePoint, speakerShots;
