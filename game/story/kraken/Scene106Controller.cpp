@@ -12,6 +12,7 @@ class Scene106Controller : public Component {
   static void Describe(Schema<Scene106Controller>& schema) {
     schema.Field("mainCamera", &Scene106Controller::mainCamera)
         .Field("cameraPoints", &Scene106Controller::cameraPoints)
+        .Field("maryShot", &Scene106Controller::maryShot)
         .Field("whale", &Scene106Controller::whale)
         .Field("realKraken", &Scene106Controller::realKraken)
         .Field("realKrakenAnimator", &Scene106Controller::realKrakenAnimator)
@@ -58,7 +59,9 @@ class Scene106Controller : public Component {
 
     co_await Say(Sound("tb-177").Polish("tb-58"));
 
+    // Closer on Mary and her riders as she takes fright, with the whale beside them.
     TurnPirates({0, 180, 0});
+    Reframe(mainCamera, Vec2(maryShot->position()), kMary, 1.2F, kKeepsWidth);
     co_await Speak(maryAnimator, Sound("am-153").Polish("am-36"), 1);
 
     Rotate(mary, {0, 0, 0}, 0);
@@ -92,12 +95,13 @@ class Scene106Controller : public Component {
     maryInSea->SetActive(true);
   }
 
-  /// The wide shot over the bay comes a little closer on a wider screen and keeps its left and bottom edges, so that
-  /// Tumka stays out of it on the beach, and what it gains goes to the open sea.
+  /// The wide shot over the bay keeps its left edge on every screen, so that the whale is whole beside it and Tumka
+  /// stays out of it on the beach: a narrower screen loses the open sea on the right, and a wider one comes a little
+  /// closer, keeps its bottom edge too and gains open sea.
   Vec3 WideShot() const {
     constexpr float kFramed = 16.F / 9;
     const float size = Framed(kWide, kClosing);
-    const float gained = std::max(0.F, size * Screen::Aspect() - kWide * kFramed);
+    const float gained = size * Screen::Aspect() - kWide * kFramed;
     return cameraPoints.at(2)->position() + Vec3(gained, std::min(0.F, size - kWide), 0);
   }
 
@@ -111,13 +115,15 @@ class Scene106Controller : public Component {
     for (const auto& pirate : pirates) Rotate(pirate, angles, 0);
   }
 
-  /// The big kraken's face; Tumka, the whale and Mary's crew on the beach; the bay that Mary swims across.
-  static constexpr float kKraken = 4.3F, kBeach = 6.5F, kWide = 9;
-  /// How much of the width that a very wide screen gains the wide shot takes back (see `Framed`).
-  static constexpr float kClosing = 1;
+  /// The big kraken's face; Tumka, the whale and Mary's crew on the beach; Mary, her riders and the whale; the bay
+  /// that Mary swims across.
+  static constexpr float kKraken = 4.3F, kBeach = 6.5F, kMary = 5, kWide = 9;
+  /// How much of the width that a very wide screen gains the wide shot takes back, and all of it (see `Framed`).
+  static constexpr float kClosing = 1, kKeepsWidth = 2;
 
   Handle<Camera> mainCamera;
   std::vector<Handle<Object>> cameraPoints;
+  Handle<Object> maryShot;
   Handle<Animator> whale;
   Handle<Object> realKraken;
   Handle<Animator> realKrakenAnimator;

@@ -162,9 +162,9 @@ float Framed(float size, float closing) {
   return size * CameraMoveController::Widening();
 }
 
-void Reframe(Handle<Camera> camera, Vec2 at, float size, float seconds) {
+void Reframe(Handle<Camera> camera, Vec2 at, float size, float seconds, float closing) {
   Move(camera, at, seconds).Eased(Ease::InOutSine);
-  Zoom(camera, Framed(size), seconds).Eased(Ease::InOutSine);
+  Zoom(camera, Framed(size, closing), seconds).Eased(Ease::InOutSine);
 }
 
 Routine Dip(Handle<Graphic> fader) {

@@ -77,8 +77,9 @@ Routine FrameWalk(Handle<Object> walker, Handle<Object> goal, float speed);
 /// draws back. On a wider screen a shot whose figures would look small in all that width comes closer, by as much of
 /// the width over 16:9 as `closing` says: 0 none, 1 half, 2 all.
 float Framed(float size, float closing = 0);
-/// The camera glides to a shot framed for 16:9, drawing back on a narrower screen as a camera pose does.
-void Reframe(Handle<Camera> camera, Vec2 at, float size, float seconds = 1.5F);
+/// The camera glides to a shot framed for 16:9, drawing back on a narrower screen as a camera pose does, and coming
+/// closer on a wider one by `closing` (see `Framed`).
+void Reframe(Handle<Camera> camera, Vec2 at, float size, float seconds = 1.5F, float closing = 0);
 
 /// The fader darkens the screen over half a second and clears over the next half, to hide a change of place.
 Routine Dip(Handle<Graphic> fader);
