@@ -403,6 +403,35 @@ TEST_F(FramingTest, EveryoneWhoSpeaksOrCarriesIsWholeOnEveryScreen) {
   }
 }
 
+/// Crowds in which those behind stand in the gaps of those in front, or beside them, so that their faces show.
+const std::vector<Shot> kCrowds{
+    {"Scene101", {"Bosun", "CabinBoy", "Helmsman", "Tumka", "Fox", "Dog", "Leopard"}, {3}},
+    {"Scene104", {"Mary", "Pig", "Giraffe", "Lion"}, {3}},
+    {"Scene105", {"Tumka", "Bosun", "CabinBoy", "Helmsman"}, {12}},
+};
+
+TEST_F(FramingTest, NoFaceInACrowdIsHiddenBehindAnother) {
+  // The boxes round two heads share a little where a cap or an ear reaches over; one face behind another, much more.
+  constexpr float kMostShared = 0.4F;
+  for (const Shot& crowd : kCrowds) {
+    StartAt(crowd.scene);
+    StepSeconds(crowd.moments.front());
+    std::vector<std::pair<std::string, Rect>> heads;
+    for (const char* figure : crowd.figures)
+      heads.emplace_back(figure, FigureBounds(*Find(figure + std::string("/head"))).value());
+    for (std::size_t i = 0; i < heads.size(); ++i) {
+      for (std::size_t j = i + 1; j < heads.size(); ++j) {
+        const Rect& a = heads[i].second;
+        const Rect& b = heads[j].second;
+        const Vec2 shared = glm::max(Vec2(0), glm::min(a.max, b.max) - glm::max(a.min, b.min));
+        const float smaller = std::min(a.size().x * a.size().y, b.size().x * b.size().y);
+        EXPECT_LT(shared.x * shared.y / smaller, kMostShared)
+            << crowd.scene << ": " << heads[i].first << " and " << heads[j].first;
+      }
+    }
+  }
+}
+
 TEST_F(FramingTest, AVeryWideScreenComesCloserWhereTheCastWouldLookSmall) {
   // On 21:9 the same camera size would show a third more width than on 16:9, and each figure a quarter smaller.
   constexpr float kMostWidthGained = 1.2F;
