@@ -49,19 +49,18 @@ class Scene106Controller : public Component {
     TurnPirates({0, 0, 0});
     // Straight out to the bay, where she has come up head and shoulders out of the water, so that she is seen saying
     // all of her line while she rises the rest of the way.
-    mainCameraT->SetPosition(Vec3(Vec2(cameraPoints.at(0)->position()), mainCameraT->position().z));
-    mainCamera->size = Framed(kKraken);
+    CutTo(cameraPoints.at(0), Framed(kKraken));
     Move(realKraken, realKrakenPath.at(0), 6);
     co_await KrakenSays(Sound("kr-1"));
-    // Back to the beach, there as Tumka answers, so that she is seen saying all of it.
-    Reframe(mainCamera, Vec2(cameraPoints.at(1)->position()), kBeach, 1);
+    // Back to the beach, close on Tumka as she answers, there before she starts so that she is seen saying all of it.
+    Reframe(mainCamera, Vec2(cameraPoints.at(1)->position()), kTumka, 1, kKeepsWidth);
     co_await Seconds(1);
 
     co_await Say(Sound("tb-177").Polish("tb-58"));
 
-    // Closer on Mary and her riders as she takes fright, with the whale beside them.
+    // Over to Mary and her riders as she takes fright, with the whale beside them.
     TurnPirates({0, 180, 0});
-    Reframe(mainCamera, Vec2(maryShot->position()), kMary, 1.2F, kKeepsWidth);
+    CutTo(maryShot, Framed(kMary, kKeepsWidth));
     co_await Speak(maryAnimator, Sound("am-153").Polish("am-36"), 1);
 
     Rotate(mary, {0, 0, 0}, 0);
@@ -105,6 +104,11 @@ class Scene106Controller : public Component {
     return cameraPoints.at(2)->position() + Vec3(gained, std::min(0.F, size - kWide), 0);
   }
 
+  void CutTo(Handle<Object> shot, float size) {
+    mainCameraT->SetPosition(Vec3(Vec2(shot->position()), mainCameraT->position().z));
+    mainCamera->size = size;
+  }
+
   Routine KrakenSays(Line line) {
     realKrakenAnimator->SetBool("TalkBool", true);
     co_await Say(line);
@@ -115,9 +119,8 @@ class Scene106Controller : public Component {
     for (const auto& pirate : pirates) Rotate(pirate, angles, 0);
   }
 
-  /// The big kraken's face; Tumka, the whale and Mary's crew on the beach; Mary, her riders and the whale; the bay
-  /// that Mary swims across.
-  static constexpr float kKraken = 4.3F, kBeach = 6.5F, kMary = 5, kWide = 9;
+  /// The big kraken's face; Tumka on the beach; Mary, her riders and the whale; the bay that Mary swims across.
+  static constexpr float kKraken = 4.3F, kTumka = 3.2F, kMary = 5, kWide = 9;
   /// How much of the width that a very wide screen gains the wide shot takes back, and all of it (see `Framed`).
   static constexpr float kClosing = 1, kKeepsWidth = 2;
 
