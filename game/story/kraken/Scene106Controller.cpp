@@ -12,7 +12,7 @@ class Scene106Controller : public Component {
   static void Describe(Schema<Scene106Controller>& schema) {
     schema.Field("mainCamera", &Scene106Controller::mainCamera)
         .Field("cameraPoints", &Scene106Controller::cameraPoints)
-        .Field("maryShot", &Scene106Controller::maryShot)
+        .Field("ridersShot", &Scene106Controller::ridersShot)
         .Field("whale", &Scene106Controller::whale)
         .Field("realKraken", &Scene106Controller::realKraken)
         .Field("realKrakenAnimator", &Scene106Controller::realKrakenAnimator)
@@ -34,6 +34,7 @@ class Scene106Controller : public Component {
     jellyRoger->Play("flag2");
     maryAnimator = mary->Get<Animator>();
     mainCameraT = mainCamera;
+    CutTo(ridersShot, Framed(kRiders, kKeepsWidth));
     Run(Cutscene());
     MyUtilClass::SetSortingLayerToBody(realKrakenAnimator, SortingLayer::DownRacon);
   }
@@ -60,7 +61,7 @@ class Scene106Controller : public Component {
 
     // Over to Mary and her riders as she takes fright, with the whale beside them.
     TurnPirates({0, 180, 0});
-    CutTo(maryShot, Framed(kMary, kKeepsWidth));
+    CutTo(ridersShot, Framed(kRiders, kKeepsWidth));
     co_await Speak(maryAnimator, Sound("am-153").Polish("am-36"), 1);
 
     Rotate(mary, {0, 0, 0}, 0);
@@ -119,14 +120,14 @@ class Scene106Controller : public Component {
     for (const auto& pirate : pirates) Rotate(pirate, angles, 0);
   }
 
-  /// The big kraken's face; Tumka on the beach; Mary, her riders and the whale; the bay that Mary swims across.
-  static constexpr float kKraken = 4.3F, kTumka = 3.2F, kMary = 5, kWide = 9;
+  /// The big kraken's face; Tumka on the beach; the whale, Mary and her riders; the bay that Mary swims across.
+  static constexpr float kKraken = 4.3F, kTumka = 3.2F, kRiders = 5, kWide = 9;
   /// How much of the width that a very wide screen gains the wide shot takes back, and all of it (see `Framed`).
   static constexpr float kClosing = 1, kKeepsWidth = 2;
 
   Handle<Camera> mainCamera;
   std::vector<Handle<Object>> cameraPoints;
-  Handle<Object> maryShot;
+  Handle<Object> ridersShot;
   Handle<Animator> whale;
   Handle<Object> realKraken;
   Handle<Animator> realKrakenAnimator;
