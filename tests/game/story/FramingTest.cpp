@@ -376,6 +376,8 @@ struct Shot {
 };
 
 const std::vector<Shot> kShots{
+    {"Scene68", {"Fox", "Leopard", "Pig", "Cat", "Giraffe", "Mary"}, {1, 5, 10}},
+    {"Scene77", {"Lion", "Pig", "Dog", "Fox", "Mary"}, {1, 4.5F, 8}},
     {"Scene87", {"Tumka", "Crowd5"}, {4, 9, 14}},
     {"Scene88", {"Helmsman", "CabinBoy"}, {6.5F}},
     {"Scene88", {"Tumka", "Bosun"}, {13.5F, 15}},
