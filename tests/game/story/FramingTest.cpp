@@ -380,6 +380,8 @@ const std::vector<Shot> kShots{
     {"Scene88", {"Helmsman", "CabinBoy"}, {6.5F}},
     {"Scene88", {"Tumka", "Bosun"}, {13.5F, 15}},
     {"Scene91", {"Tumka", "Bosun", "CabinBoy", "Helmsman"}, {2, 8, 12}},
+    {"Scene91", {"Crowd1", "Crowd2", "Crowd3"}, {13}},
+    {"Scene92", {"Ship/hull"}, {2, 5, 8}},
     {"Scene98", {"Tumka"}, {1.5F, 4, 6.5F}},
     {"Scene99", {"Carrier1", "Carrier2", "Carrier3", "Carrier4", "Carrier5", "Carrier6"}, {1, 3, 5, 7}},
     {"Scene113", {"Tumka", "Mary", "Papa", "Pig"}, {1.5F}},
