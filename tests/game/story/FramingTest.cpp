@@ -405,6 +405,27 @@ TEST_F(FramingTest, EveryoneWhoSpeaksOrCarriesIsWholeOnEveryScreen) {
   }
 }
 
+// A close shot holds until its line is told: who speaks, or whom the line tells of, is still a good share of the
+// screen's height as it ends.
+TEST_F(FramingTest, TheCameraStaysCloseUntilTheLineIsTold) {
+  struct Close {
+    const char* scene;
+    const char* figure;
+    float moment, leastShare;
+  };
+  for (const Close& close : {Close{"Scene108", "Tumka", 4.5F, 0.38F}, Close{"Scene111", "Mary", 11.5F, 0.3F}}) {
+    for (const Pixels& screen : kEveryShape) {
+      SCOPED_TRACE(std::string(close.scene) + " at " + std::to_string(screen.x));
+      options.screenSize = screen;
+      StartAt(close.scene);
+      StepSeconds(close.moment);
+      const std::optional<Rect> figure = FigureBounds(*Find(close.figure));
+      ASSERT_TRUE(figure);
+      EXPECT_GE(figure->size().y / Camera::Main()->View().size().y, close.leastShare);
+    }
+  }
+}
+
 TEST_F(FramingTest, AVeryWideScreenComesCloserWhereTheCastWouldLookSmall) {
   // On 21:9 the same camera size would show a third more width than on 16:9, and each figure a quarter smaller.
   constexpr float kMostWidthGained = 1.2F;
