@@ -382,6 +382,8 @@ const std::vector<Shot> kShots{
     {"Scene88", {"Helmsman", "CabinBoy"}, {6.5F}},
     {"Scene88", {"Tumka", "Bosun"}, {13.5F, 15}},
     {"Scene91", {"Tumka", "Bosun", "CabinBoy", "Helmsman"}, {2, 8, 12}},
+    {"Scene91", {"Crowd1", "Crowd2", "Crowd3"}, {13}},
+    {"Scene92", {"Ship/hull"}, {2, 5, 8}},
     {"Scene98", {"Tumka"}, {1.5F, 4, 6.5F}},
     {"Scene99", {"Carrier1", "Carrier2", "Carrier3", "Carrier4", "Carrier5", "Carrier6"}, {1, 3, 5, 7}},
     {"Scene113", {"Tumka", "Mary", "Papa", "Pig"}, {1.5F}},
@@ -401,6 +403,27 @@ TEST_F(FramingTest, EveryoneWhoSpeaksOrCarriesIsWholeOnEveryScreen) {
         now = moment;
         for (const char* figure : shot.figures) ExpectFigureWhole(figure);
       }
+    }
+  }
+}
+
+// A close shot holds until its line is told: who speaks, or whom the line tells of, is still a good share of the
+// screen's height as it ends.
+TEST_F(FramingTest, TheCameraStaysCloseUntilTheLineIsTold) {
+  struct Close {
+    const char* scene;
+    const char* figure;
+    float moment, leastShare;
+  };
+  for (const Close& close : {Close{"Scene108", "Tumka", 4.5F, 0.38F}, Close{"Scene111", "Mary", 11.5F, 0.3F}}) {
+    for (const Pixels& screen : kEveryShape) {
+      SCOPED_TRACE(std::string(close.scene) + " at " + std::to_string(screen.x));
+      options.screenSize = screen;
+      StartAt(close.scene);
+      StepSeconds(close.moment);
+      const std::optional<Rect> figure = FigureBounds(*Find(close.figure));
+      ASSERT_TRUE(figure);
+      EXPECT_GE(figure->size().y / Camera::Main()->View().size().y, close.leastShare);
     }
   }
 }
