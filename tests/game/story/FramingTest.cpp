@@ -336,9 +336,11 @@ TEST_P(BookFramingTest, EveryoneIsInViewAndTheSetIsWholeOnEveryScreen) {
     Watch watch(shown, offStage, screen == Pixels(1280, 720));
     StartAt(scene);
     for (const std::string& clip : heard) watch.Started(clip);
-    Listener::ClipStarted().Add([&](const SoundClip& clip) { watch.Started(clip.name()); });
-    const double start = Time::Now();
     // What the next scene says in its first frame is its own.
+    Listener::ClipStarted().Add([&](const SoundClip& clip) {
+      if (World::ActiveScene().name() == scene) watch.Started(clip.name());
+    });
+    const double start = Time::Now();
     for (Step(); World::ActiveScene().name() == scene && Time::Now() - start < kLongestScene; Step()) {
       watch.Frame(Time::Now() - start);
     }
