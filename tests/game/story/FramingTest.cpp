@@ -405,6 +405,27 @@ TEST_F(FramingTest, EveryoneWhoSpeaksOrCarriesIsWholeOnEveryScreen) {
   }
 }
 
+TEST_F(FramingTest, OnTheGhostShipTheCameraComesInOnEachSailorWhoSpeaks) {
+  constexpr float kWholeCrew = 3;
+  // The two talks on deck, the second from the last of them to the first.
+  const std::vector<std::pair<std::string, std::string>> kTalk{{"sr1-1", "Bosun"},    {"sr2-1", "CabinBoy"},
+                                                               {"sr3-1", "Helmsman"}, {"sr1-2", "Helmsman"},
+                                                               {"sr2-2", "CabinBoy"}, {"sr3-2", "Bosun"}};
+  for (const Pixels& screen : kEveryShape) {
+    options.screenSize = screen;
+    StartAt("Scene48");
+    for (const auto& [line, sailor] : kTalk) {
+      SCOPED_TRACE(fmt::format("{} at {}", line, screen.x));
+      for (int frame = 0; frame < 3600 && !AudioControllerBase::IsSoundPlaying(line); ++frame) Step();
+      StepSeconds(1.5);  // Once the camera has turned.
+      ExpectFigureWhole(sailor);
+      const Rect view = Camera::Main()->View();
+      EXPECT_LT(Camera::Main()->size, kWholeCrew);
+      EXPECT_LT(std::abs(FigureBounds(*Find(sailor))->centre().x - view.centre().x), view.size().x / 4);
+    }
+  }
+}
+
 TEST_F(FramingTest, AVeryWideScreenComesCloserWhereTheCastWouldLookSmall) {
   // On 21:9 the same camera size would show a third more width than on 16:9, and each figure a quarter smaller.
   constexpr float kMostWidthGained = 1.2F;
