@@ -336,9 +336,11 @@ TEST_P(BookFramingTest, EveryoneIsInViewAndTheSetIsWholeOnEveryScreen) {
     Watch watch(shown, offStage, screen == Pixels(1280, 720));
     StartAt(scene);
     for (const std::string& clip : heard) watch.Started(clip);
-    Listener::ClipStarted().Add([&](const SoundClip& clip) { watch.Started(clip.name()); });
-    const double start = Time::Now();
     // What the next scene says in its first frame is its own.
+    Listener::ClipStarted().Add([&](const SoundClip& clip) {
+      if (World::ActiveScene().name() == scene) watch.Started(clip.name());
+    });
+    const double start = Time::Now();
     for (Step(); World::ActiveScene().name() == scene && Time::Now() - start < kLongestScene; Step()) {
       watch.Frame(Time::Now() - start);
     }
@@ -424,6 +426,27 @@ TEST_F(FramingTest, TheCameraStaysCloseUntilTheLineIsTold) {
       const std::optional<Rect> figure = FigureBounds(*Find(close.figure));
       ASSERT_TRUE(figure);
       EXPECT_GE(figure->size().y / Camera::Main()->View().size().y, close.leastShare);
+    }
+  }
+}
+
+TEST_F(FramingTest, OnTheGhostShipTheCameraComesInOnEachSailorWhoSpeaks) {
+  constexpr float kWholeCrew = 3;
+  // The two talks on deck, the second from the last of them to the first.
+  const std::vector<std::pair<std::string, std::string>> kTalk{{"sr1-1", "Bosun"},    {"sr2-1", "CabinBoy"},
+                                                               {"sr3-1", "Helmsman"}, {"sr1-2", "Helmsman"},
+                                                               {"sr2-2", "CabinBoy"}, {"sr3-2", "Bosun"}};
+  for (const Pixels& screen : kEveryShape) {
+    options.screenSize = screen;
+    StartAt("Scene48");
+    for (const auto& [line, sailor] : kTalk) {
+      SCOPED_TRACE(fmt::format("{} at {}", line, screen.x));
+      for (int frame = 0; frame < 3600 && !AudioControllerBase::IsSoundPlaying(line); ++frame) Step();
+      StepSeconds(1.5);  // Once the camera has turned.
+      ExpectFigureWhole(sailor);
+      const Rect view = Camera::Main()->View();
+      EXPECT_LT(Camera::Main()->size, kWholeCrew);
+      EXPECT_LT(std::abs(FigureBounds(*Find(sailor))->centre().x - view.centre().x), view.size().x / 4);
     }
   }
 }
