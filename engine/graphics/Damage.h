@@ -8,7 +8,7 @@
 /// The parts of a frame that must be drawn anew, on a grid of square tiles.
 class Damage {
  public:
-  static constexpr int kTile = 64;
+  static constexpr int kTile = 32;
   /// More would cost the device more in passes than it saves in pixels.
   static constexpr std::size_t kMostAreas = 24;
 

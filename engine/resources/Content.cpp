@@ -176,8 +176,9 @@ void Content::ForgetUnused() {
 }
 
 void Content::Foresee(const std::string& path, std::vector<std::string> extensions) {
-  ForgetForeseen();
   ContentState& state = Service<ContentState>();
+  if (state.foreseeing.valid() && state.firstForeseen == path) return;  // It is under way.
+  ForgetForeseen();
   state.firstForeseen = path;
   state.foreseeing = std::async(std::launch::async, [foreseer = Foreseer(state, std::move(extensions)),
                                                      path]() mutable { return foreseer.Parse(path); });

@@ -29,10 +29,12 @@ void LogTransition(std::string_view what, const TransitionHandler& handler) {
   SceneLoaderBase::LogMessage(fmt::format("{} {}: {}", what, TypeName(typeid(handler)), handler.target_scene));
 }
 
-void LeaveZeroScene() {
+const std::string& FirstScene() {
   const std::string& chosen = Engine::Current().options().firstScene;
-  chosen.empty() ? SceneLoaderBase::SwithToFirstScene() : SceneLoaderBase::SwitchToScene(chosen);
+  return chosen.empty() ? SceneLoaderBase::first_scene() : chosen;
 }
+
+void LeaveZeroScene() { SceneLoaderBase::SwitchToScene(FirstScene()); }
 
 }  // namespace
 
@@ -40,8 +42,10 @@ void SceneLoaderBase::StaticAwake() {
   AwakeStatic::Done();
   if (GetCurrentSceneName() != zero_scene) return;
   if (const Handle<Camera> camera = Camera::Main()) camera->background = Color::Black();
-  // Nothing shows yet, so the first scene need not wait for the screen to darken.
+  // Nothing shows yet, so the first scene need not wait for the screen to darken, and its files are read while the
+  // driver makes ready for the first frame.
   ServiceFade::SetAlpha(1);
+  World::Foresee(FirstScene());
   CoroutineHandler::Start(EndOfFrame(), &LeaveZeroScene, false);
 }
 

@@ -153,18 +153,34 @@ void GlGraphics::Bind(Target& target, Pixels size) {
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, target.renderbuffer);
 }
 
+void GlGraphics::BindWindow(Pixels size, bool whole) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  if (whole && window_ != size) {
+    SetClip(std::nullopt);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  }
+  origin_ = pictureOrigin_;
+}
+
 void GlGraphics::BeginFrame(Pixels size, Color background, bool offScreen, std::span<const Rect> redrawn) {
-  Bind(offScreen ? offScreen_ : canvas_, size);
+  const Rect whole{Vec2(0), Vec2(size)};
+  if (redrawn.empty()) redrawn = std::span(&whole, 1);
+  origin_ = Pixels(0);
+  if (offScreen || !drawsInWindow_) {
+    Bind(offScreen ? offScreen_ : canvas_, size);
+  } else {
+    BindWindow(size, redrawn.front() == whole);
+  }
   frameSize_ = size;
   HandBackFreedMemory();
-  glViewport(0, 0, size.x, size.y);
+  glViewport(origin_.x, origin_.y, size.x, size.y);
   for (const GLuint program : {masked_, plain_}) {
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "frameSize"), static_cast<float>(size.x), static_cast<float>(size.y));
   }
   glClearColor(background.r, background.g, background.b, 1);
-  const Rect whole{Vec2(0), Vec2(size)};
-  for (const Rect& area : redrawn.empty() ? std::span(&whole, 1) : redrawn) {
+  for (const Rect& area : redrawn) {
     SetClip(area);
     glClear(GL_COLOR_BUFFER_BIT);
   }
@@ -172,6 +188,7 @@ void GlGraphics::BeginFrame(Pixels size, Color background, bool offScreen, std::
 }
 
 void GlGraphics::ShowInWindow() const {
+  if (drawsInWindow_) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_.framebuffer);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   SetClip(std::nullopt);
@@ -187,8 +204,8 @@ void GlGraphics::ShowInWindow() const {
 
 void GlGraphics::SetClip(const std::optional<Rect>& clip) const {
   if (!clip) return glDisable(GL_SCISSOR_TEST);
-  const Pixels min(glm::round(clip->min));
-  const Pixels size = glm::max(Pixels(glm::round(clip->max)) - min, Pixels(0));
+  const Pixels min = Pixels(glm::round(clip->min)) + origin_;
+  const Pixels size = glm::max(Pixels(glm::round(clip->max)) + origin_ - min, Pixels(0));
   glEnable(GL_SCISSOR_TEST);
   glScissor(min.x, min.y, size.x, size.y);
 }
@@ -213,7 +230,7 @@ void GlGraphics::DrawTriangles(std::span<const Vertex> vertices, const DrawState
 
 Bitmap GlGraphics::ReadFrame() {
   Bitmap frame(frameSize_);
-  glReadPixels(0, 0, frame.size.x, frame.size.y, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
+  glReadPixels(origin_.x, origin_.y, frame.size.x, frame.size.y, GL_RGBA, GL_UNSIGNED_BYTE, frame.pixels.data());
   for (int top = 0, bottom = frame.size.y - 1; top < bottom; ++top, --bottom) {
     std::swap_ranges(&frame.at(0, top), &frame.at(0, top) + frame.size.x, &frame.at(0, bottom));
   }

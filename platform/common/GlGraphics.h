@@ -18,10 +18,12 @@ class GlGraphics final : public GraphicsDevice {
   Bitmap ReadFrame() override;
 
   /// Where frames on the screen go in a window of another shape: their bottom left corner, in pixels from the window's.
-  /// The rest of the window is black.
-  void PlaceInWindow(Pixels origin, Pixels window) {
+  /// The rest of the window is black. A window that keeps its picture from one frame to the next is drawn into
+  /// directly; into any other, frames are copied from a canvas that keeps them.
+  void PlaceInWindow(Pixels origin, Pixels window, bool keepsFrames) {
     pictureOrigin_ = origin;
     window_ = window;
+    drawsInWindow_ = keepsFrames;
   }
 
   /// Puts the last frame on the screen into the window, whose next picture it becomes.
@@ -38,6 +40,8 @@ class GlGraphics final : public GraphicsDevice {
   };
 
   static void Bind(Target& target, Pixels size);
+  /// With the black bars around the picture if it is drawn `whole`.
+  void BindWindow(Pixels size, bool whole);
   void HandBackFreedMemory();
   void UseMask(TextureId mask, const Rect& area) const;
   void SetClip(const std::optional<Rect>& clip) const;
@@ -46,6 +50,8 @@ class GlGraphics final : public GraphicsDevice {
   TextureId white_ = 0;
   Target offScreen_, canvas_;  ///< For captures, and for the window's picture.
   Pixels frameSize_, pictureOrigin_{0}, window_{0};
+  Pixels origin_{0};  ///< Of the frame being drawn, in the pixels it is drawn into.
+  bool drawsInWindow_ = false;
   std::unordered_map<TextureId, std::int64_t> texturePixels_;  ///< Of each texture on the device, all levels.
   std::int64_t pixelsChanged_ = 0;                             ///< Created or destroyed since the last frame began.
 };

@@ -1,12 +1,14 @@
 #include "platform/common/GlWindow.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
 
+#include <EGL/egl.h>
 #include <SDL.h>
 #include <fmt/core.h>
 #include <malloc.h>
@@ -60,6 +62,20 @@ void ShareOneHeap() {
   mallopt(M_TRIM_THRESHOLD, 60 * kMegabyte);
 }
 
+/// Asks the driver to keep the current surface's picture through each swap, where it can. Most drivers hand over a back
+/// buffer whose pixels are anyone's guess, and then every frame must be drawn whole.
+bool KeepFrames() {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  EGLint id = 0, kinds = 0, found = 0;
+  EGLConfig config = nullptr;
+  return surface != EGL_NO_SURFACE && eglQuerySurface(display, surface, EGL_CONFIG_ID, &id) == EGL_TRUE &&
+         eglChooseConfig(display, std::array{EGL_CONFIG_ID, id, EGL_NONE}.data(), &config, 1, &found) == EGL_TRUE &&
+         found == 1 && eglGetConfigAttrib(display, config, EGL_SURFACE_TYPE, &kinds) == EGL_TRUE &&
+         (kinds & EGL_SWAP_BEHAVIOR_PRESERVED_BIT) != 0 &&
+         eglSurfaceAttrib(display, surface, EGL_SWAP_BEHAVIOR, EGL_BUFFER_PRESERVED) == EGL_TRUE;
+}
+
 }  // namespace
 
 GlWindow::Video::Video(Mode mode) {
@@ -91,6 +107,7 @@ GlWindow::GlWindow(const std::string& title, Pixels size, Mode mode)
   context_.reset(SDL_GL_CreateContext(window_.get()));
   if (!context_) ThrowNoGl();
   SDL_GL_SetSwapInterval(1);
+  keepsFrames_ = mode != Mode::NoDisplay && KeepFrames();
 }
 
 GlWindow::Area GlWindow::Fit(Pixels wanted, Area desk, Frame frame) {

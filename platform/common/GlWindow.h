@@ -50,6 +50,9 @@ class GlWindow {
   void SetIcon(const Bitmap& picture) const;
   /// Shows the frame that has been drawn.
   void Present() const;
+  /// Whether the window's picture stays as it was from one frame to the next, so that a frame need only be drawn where
+  /// it changed.
+  bool keepsFrames() const { return keepsFrames_; }
 
  private:
   struct Video {
@@ -64,4 +67,5 @@ class GlWindow {
   Video video_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
   std::unique_ptr<void, void (*)(void*)> context_;
+  bool keepsFrames_ = false;
 };

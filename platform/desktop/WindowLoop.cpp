@@ -44,7 +44,7 @@ void WindowLoop::FitPicture() {
   stale_ = true;
   const auto [min, size] = window_.picture();
   const Pixels window = window_.size();
-  graphics_.PlaceInWindow({min.x, window.y - min.y - size.y}, window);
+  graphics_.PlaceInWindow({min.x, window.y - min.y - size.y}, window, window_.keepsFrames());
   Screen::Resize(size);
 }
 

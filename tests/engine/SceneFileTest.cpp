@@ -255,7 +255,7 @@ class CountedReadsTest : public SceneFileTest {
   CountingFiles counting{files};
 };
 
-TEST_F(CountedReadsTest, WhatTheGameHoldsIsNotReadAheadAgainButWhatItNamesIs) {
+TEST_F(CountedReadsTest, WhatTheGameHoldsIsNotReadAheadAgainButWhatItNamesIsOnce) {
   WriteContent("kit/table.yaml", "objects: {Pie: {use: kit/pie}}");
   WriteContent("kit/pie.yaml", "Pie: {bites: 1}");
   WriteContent("scenes/First.yaml", "objects: {Table: {use: kit/table}}");
@@ -263,6 +263,8 @@ TEST_F(CountedReadsTest, WhatTheGameHoldsIsNotReadAheadAgainButWhatItNamesIs) {
   WriteContent("kit/chair.yaml", "Pie: {bites: 2}");
   ASSERT_TRUE(LoadScene("First"));
 
+  // Foreseen again while it is under way, as a first scene is by the start-up and by its change of scene.
+  World::Foresee("Second");
   World::Foresee("Second");
   ASSERT_TRUE(LoadScene("Second"));
   EXPECT_EQ(counting.Reads("kit/table.yaml"), 1);

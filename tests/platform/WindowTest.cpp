@@ -264,6 +264,17 @@ TEST_F(PlayedWindow, AWindowNarrowerThanFourByThreeShowsAllOfThatBetweenBars) {
   EXPECT_TRUE(Saved("stowed", 1));
 }
 
+TEST_F(PlayedWindow, WhatGoesLeavesNothingBehindInAWindowThatKeepsItsPicture) {
+  Process game([&] { return Play("Blink"); });
+  display.Xdotool("windowmove 0 0 windowsize 400 600");
+  ASSERT_TRUE(Saved("width", 400));
+  // Between bars, where the window's picture does not begin at its corner, only the dot's place is drawn anew.
+  for (int blink = 0; blink < 2; ++blink) {
+    ASSERT_TRUE(Eventually([&] { return display.Shows('\xff', '\0', '\0'); }));
+    ASSERT_TRUE(Eventually([&] { return !display.Shows('\xff', '\0', '\0'); }));
+  }
+}
+
 TEST_F(PlayedWindow, AWindowTooBigForTheScreenAndAFullScreenAreDrawnWhollyOnIt) {
   for (const bool fullscreen : {false, true}) {
     Process game([&] { return Play("Stroll", {1280, 720}, fullscreen); });

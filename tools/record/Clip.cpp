@@ -9,7 +9,7 @@ namespace record {
 namespace {
 
 // Raise one of these when a change to the tool makes the same recipe sound different.
-constexpr int kSpeechEdition = 2;
+constexpr int kSpeechEdition = 5;
 constexpr int kEffectEdition = 2;
 constexpr int kTuneEdition = 1;
 

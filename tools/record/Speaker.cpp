@@ -40,8 +40,8 @@ double Synthesise(const Workbench& bench, const Speech& speech, const std::strin
   return raw.Seconds();
 }
 
-/// Gives raw.wav the speaker's voice. Praat keeps the words clear, which a plain pitch shift does not.
-Audio Revoice(const Workbench& bench, const Voice& voice) {
+/// Leaves raw.wav in the speaker's voice in voice.wav. Praat keeps the words clear, which a plain pitch shift does not.
+void Revoice(const Workbench& bench, const Voice& voice) {
   bench.Write("voice.praat", fmt::format("random_initializeWithSeedUnsafelyButPredictably: 1\n"
                                          "Read from file: \"raw.wav\"\n"
                                          "Change gender: 60, 400, {}, {}, {}, {}\n"
@@ -49,7 +49,30 @@ Audio Revoice(const Workbench& bench, const Voice& voice) {
                                          "Save as WAV file: \"voice.wav\"\n",
                                          voice.formant, voice.pitch, voice.range, voice.length));
   bench.Run({"praat_nogui", "--no-pref-files", "--run", bench / "voice.praat"});
+}
+
+/// The highest frequency in hertz that a source gives: the Russian one and flite's voices are made at 16 kHz, and awb
+/// holds nothing above 5 kHz.
+double Top(const Speech& speech) {
+  if (speech.language == "Russian") return 8000;
+  if (speech.language == "Polish") return 11025;
+  if (speech.voice.source == "slt") return 16000;
+  return speech.voice.source == "awb" ? 5000 : 8000;
+}
+
+/// Gives voice.wav its full band. A source that stops short gets harmonics of its own upper octave above it, which
+/// follow its consonants as a natural voice's air does. Below 8 kHz the voice is left as it is: the recogniser hears
+/// that band, and an equaliser or an expander there has cost it words every time.
+Audio Finish(const Workbench& bench, const Speech& speech) {
+  constexpr double kFullBand = 10000;
+  constexpr double kAirLevel = -18;
+  const double top = Top(speech);
   Audio audio = bench.Load("voice.wav");
+  if (top < kFullBand) {
+    audio.Add(bench.Load("voice.wav",
+                         fmt::format("rate 48000 sinc {}-{} gain -n overdrive 20 60 sinc {}-16000", top / 2, top, top)),
+              0, kAirLevel);
+  }
   audio.Trim();
   return audio;
 }
@@ -62,7 +85,8 @@ Audio Say(const Speech& speech, const Limits& limits) {
   const double silence = kLeadIn + kLeadOut + speech.silenceAfter;
   const double wanted = std::min(std::max(natural, limits.min - silence), (limits.max - silence) * 0.97);
   voice.length *= std::clamp(wanted / natural, kQuickest, kSlowest);
-  return Revoice(bench, voice);
+  Revoice(bench, voice);
+  return Finish(bench, speech);
 }
 
 /// Read as a sentence, "ha ha ha" is no laugh. Each word becomes a short burst instead, lower and softer than the last.
@@ -77,7 +101,8 @@ Audio Laugh(const Speech& speech) {
     Voice voice = speech.voice;
     voice.pitch *= 1.6 - 0.55 * progress;
     voice.length *= kBurst * (i + 1 == words.size() ? 1.7 : 1) / Synthesise(bench, speech, words[i]);
-    laugh.Add(Revoice(bench, voice), laugh.Seconds() + kGap, -5 * progress);
+    Revoice(bench, voice);
+    laugh.Add(Finish(bench, speech), laugh.Seconds() + kGap, -5 * progress);
   }
   return laugh;
 }

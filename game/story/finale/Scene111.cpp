@@ -40,11 +40,19 @@ class Scene111 : public Component {
       co_await Seconds(0.05F);
     }
 
-    // Back to the wide shot, but level with where the ship sails, so that Tumka stays in it while she speaks.
+    // The camera rides along with the deck while Tumka tells of sad Mary, and only then goes back to the wide shot,
+    // level with where the ship sails, so that Tumka stays in it.
+    const Tween sailing = Move(ship, pointShipMove2, 10);
+    const Handle<Object> view(camera);
+    const float astern = view->position().x - ship->position().x;
+    while (Time::Now() < lineEnds && sailing.active()) {
+      view->SetX(ship->position().x + astern);
+      co_await NextFrame();
+    }
     constexpr float kAstern = 1.5F;
     Move(camera, Vec3(pointShipMove2->position().x - kAstern, heldAt.y, heldAt.z), 5);
     Zoom(camera, heldSize, 5);
-    co_await Move(ship, pointShipMove2, 10);
+    co_await sailing;
     if (Time::Now() < lineEnds) co_await Seconds(static_cast<float>(lineEnds - Time::Now()));
     co_await Seconds(0.5F);
     SwitchTo(Scenes::Scene112);

@@ -75,6 +75,7 @@ class Scene48Controller : public Component {
 
     co_await Exchange({Sound("sr1-1").Polish("s-1"), Sound("sr2-1").Polish("s2-1"), Sound("sr3-1").Polish("s3-1")},
                       {0, 1, 2});
+    FrameTheCrew(kCrewSize);
     co_await Speak(tolbo, Sound("tb-126").Polish("tb-39"));
 
     co_await WalkToTheRail();
@@ -98,8 +99,10 @@ class Scene48Controller : public Component {
     hull->SetActive(false);
     co_await Exchange({Sound("sr1-2").Polish("s-2"), Sound("sr2-2").Polish("s2-2"), Sound("sr3-2").Polish("s3-2")},
                       {2, 1, 0});
+    FrameTheCrew(kCrewSize);
     co_await Speak(tolbo, Sound("tb-129").Polish("tb-42"));
 
+    FrameTheCrew(kCheeringSize);
     for (const Handle<Animator>& pirate : whitePirateAll) {
       pirate->SetBool("FunBool", true);
       co_await NextFrame();
@@ -116,14 +119,32 @@ class Scene48Controller : public Component {
     sound.Stop();
   }
 
-  /// Each line in its speaker's mouth; the talking passes straight from one to the next.
+  /// Each line in its speaker's mouth; the talking passes straight from one to the next. The camera comes in on each
+  /// speaker and the one who answers him, the last of them Tumka.
   Routine Exchange(std::vector<Line> lines, std::vector<int> talkers) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
       if (i > 0) whitePirateTalk.at(talkers[i - 1])->SetBool("TalkBool", false);
       whitePirateTalk.at(talkers[i])->SetBool("TalkBool", true);
+      FrameTwo(whitePirateTalk.at(talkers[i]), i + 1 < lines.size() ? whitePirateTalk.at(talkers[i + 1]) : tolbo);
       co_await Say(lines[i]);
     }
     whitePirateTalk.at(talkers.back())->SetBool("TalkBool", false);
+  }
+
+  // The camera follows the ship: these move it along her deck and in or out.
+  static constexpr float kCrewSize = 3, kTwoShotSize = 2.2F, kCheeringSize = 2.6F;
+
+  void FrameTwo(const Handle<Animator>& speaker, const Handle<Animator>& answerer) {
+    const float between = (speaker->object().position().x + answerer->object().position().x) / 2;
+    Aim(between - shipHolder->position().x, Framed(kTwoShotSize));
+  }
+
+  void FrameTheCrew(float size) { Aim(0, size); }
+
+  void Aim(float offsetX, float size) {
+    constexpr float kTurn = 1.2F;
+    Animate(cmeraOffsetX, offsetX, kTurn, {this, [this](float x) { cmeraOffsetX = x; }}).Eased(Ease::InOutSine);
+    Zoom(mainCamera, size, kTurn).Eased(Ease::InOutSine);
   }
 
   /// Over to the rail, with the camera coming in close to her and then following her: near enough to see her face, and

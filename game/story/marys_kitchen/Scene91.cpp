@@ -35,6 +35,9 @@ class Scene91 : public Component {
     tolbo->SetBool("TalkBool", false);
     co_await Seconds(0.2F);
 
+    // A cut back and over to the ship for the cheer, which the ghosts on deck join.
+    Handle<Object>(camera)->SetPosition(Vec2(-2.6F, 0.1F));
+    camera->size = Framed(5.3F, kClosing);
     co_await CheerTogether(allWhitePeople, 0.05F);
     co_await Seconds(0.5F);
     SwitchTo(Scenes::Scene92);

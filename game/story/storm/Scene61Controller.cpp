@@ -46,8 +46,8 @@ class Scene61Controller : public Component {
     co_await Seconds(2);
 
     // Framed for 16:9; a narrower screen draws back, to keep the whole crew on the pier in the picture.
-    Zoom(mainCamera, Framed(2.5F), 8);
-    Move(mainCamera->object(), Place(5.83F, -1.2F, -10), 8);
+    Zoom(mainCamera, Framed(kCrewSize), 8);
+    Move(mainCamera->object(), Place(kTheCrew.x, kTheCrew.y, -10), 8);
     co_await Seconds(2);
 
     shipAnimator->SetBool("SeaStormBegin", true);
@@ -63,6 +63,8 @@ class Scene61Controller : public Component {
     FaceLeft(tumkaCaps);
     co_await Speak(tumkaCaps, Sound("tb-138").Polish("tb-51"));
     tumkaCaps->Play("idle");
+    // A little back, for the crew to jump for joy in.
+    Reframe(mainCamera, kTheCheer, kCheerSize, kTurn);
     co_await Seconds(0.5F);
 
     for (const auto& pirate : allPirates) {
@@ -75,6 +77,9 @@ class Scene61Controller : public Component {
   }
 
   /// Behind the fade the ship gives way to the pier, where Tumka walks up to the gold.
+  static constexpr Vec2 kTheCrew{5.83F, -1.2F}, kTheCheer{5.83F, -0.8F};
+  static constexpr float kCrewSize = 2.5F, kCheerSize = 3.05F, kTurn = 0.8F;
+
   Tween Ashore() {
     shipTransform->SetActive(false);
     for (const Handle<Object> onThePier : {Handle<Object>(tumkaCaps), gold, pier2, whiteMen})

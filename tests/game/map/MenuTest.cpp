@@ -58,14 +58,15 @@ TEST_F(MenuTest, AStoredDifficultyThatIsNeitherGivesWayToTheGoodCopyThenToNone) 
   }
 }
 
-TEST_F(MenuTest, NobodyInTheMiddleOfTheBeachIsCutByTheEdgeOnAnyScreen) {
+TEST_F(MenuTest, NobodyOnTheBeachIsCutByTheEdgeOnAnyScreen) {
   for (const Pixels& screen : kEveryShape) {
     SCOPED_TRACE(screen.x);
     StartAt("MainMenu", [&] { Screen::Resize(screen); });
     // Through a whole breath of the dances, which swing arms and tails out.
     for (int moment = 0; moment < 10; ++moment) {
       StepSeconds(0.25);
-      for (const char* who : {"Tumka", "Papa", "Mary", "Parrot", "Chest"}) ExpectWhollyInOrOutOfView(Find(who));
+      for (const char* who : {"Tumka", "Papa", "Mary", "Parrot", "Chest", "Pig", "Cat", "Giraffe", "Lion"})
+        ExpectWhollyInOrOutOfView(Find(who));
     }
   }
 }

@@ -165,6 +165,15 @@ TEST_F(CorkGunsTest, AFlyingGunCountsOnceWhenItLandsAndTenGunsEndTheGame) {
   EXPECT_TRUE(PlayUntilScene("Scene73", 4)) << "once the last praise has been said";
 }
 
+TEST_F(CorkGunsTest, GunsLandingTogetherPastTheTenthShowNoMoreThanTenOnTheBoard) {
+  Begin();
+  PlayTheTutorial();
+  for (int gun = 1; gun <= 9; ++gun) TapOn("Gun" + std::to_string(gun));
+  StepSeconds(1.5);
+  EXPECT_EQ(Game()->Caught(), 11);
+  EXPECT_EQ(Find<Text>("Board/Label")->text, "10/10");
+}
+
 TEST_F(CorkGunsTest, TheTimeRunningOutAsTheTenthGunLandsEndsTheGameOnce) {
   Begin();
   PlayTheTutorial();

@@ -142,6 +142,23 @@ TEST_F(DancePartyTest, EveryCoinThatEitherOfTwoCheeringFansThrowsCounts) {
   EXPECT_EQ(Find<Text>("Counter/Count")->text, std::to_string(Game()->coinsCount));
 }
 
+TEST_F(DancePartyTest, TheCoinsOfEveryCrowdRiseClearOfThePauseButtonOnEveryScreen) {
+  for (const Pixels& screen : kEveryShape) {
+    SCOPED_TRACE(screen.x);
+    StartAt("mini_game16", [&] { Screen::Resize(screen); });
+    ASSERT_TRUE(StepUntil([] { return Game()->danceAllowed; }, 30));
+    for (const char* dancer : kDancers) TapOn(dancer);
+    int under = 0;
+    for (int moment = 0; moment < 200; ++moment) {
+      StepSeconds(0.1);
+      for (const Handle<Object>& root : World::ActiveScene().root().Children()) {
+        if (root->name() == "coin" && UnderThePauseButton(root)) ++under;
+      }
+    }
+    EXPECT_EQ(under, 0) << "moments that a coin was under the pause button";
+  }
+}
+
 TEST_F(DancePartyTest, AfterTheMinuteThePanelsWaitForTheirButton) {
   Begin();
   TapOn("Helmsman");

@@ -32,10 +32,10 @@ TEST_F(WalkersTest, EveryDancerIsEasyToTouchOnEveryScreen) {
     StartAt("mini_game26", [&] { Screen::Resize(screen); });
     WaitForClearScreen();
     // A dozen dance on the beach in two rows, the far one half behind the near one, so none has room for the full
-    // reach of a tap.
+    // reach of a tap; but a tap on the middle of each is its own, whoever stands beside it.
     for (const char* dancer : kDancers) {
       SCOPED_TRACE(dancer);
-      ExpectLargeHitArea(Find(dancer));
+      ExpectEasyToTouch(Find(dancer), 0);
       ExpectWithinReach(Find(dancer));
       ExpectClearOfThePauseButton(Find(dancer));
       ExpectWholeInView(Find(dancer));

@@ -336,9 +336,11 @@ TEST_P(BookFramingTest, EveryoneIsInViewAndTheSetIsWholeOnEveryScreen) {
     Watch watch(shown, offStage, screen == Pixels(1280, 720));
     StartAt(scene);
     for (const std::string& clip : heard) watch.Started(clip);
-    Listener::ClipStarted().Add([&](const SoundClip& clip) { watch.Started(clip.name()); });
-    const double start = Time::Now();
     // What the next scene says in its first frame is its own.
+    Listener::ClipStarted().Add([&](const SoundClip& clip) {
+      if (World::ActiveScene().name() == scene) watch.Started(clip.name());
+    });
+    const double start = Time::Now();
     for (Step(); World::ActiveScene().name() == scene && Time::Now() - start < kLongestScene; Step()) {
       watch.Frame(Time::Now() - start);
     }
@@ -376,10 +378,14 @@ struct Shot {
 };
 
 const std::vector<Shot> kShots{
+    {"Scene68", {"Fox", "Leopard", "Pig", "Cat", "Giraffe", "Mary"}, {1, 5, 10}},
+    {"Scene77", {"Lion", "Pig", "Dog", "Fox", "Mary"}, {1, 4.5F, 8}},
     {"Scene87", {"Tumka", "Crowd5"}, {4, 9, 14}},
     {"Scene88", {"Helmsman", "CabinBoy"}, {6.5F}},
     {"Scene88", {"Tumka", "Bosun"}, {13.5F, 15}},
     {"Scene91", {"Tumka", "Bosun", "CabinBoy", "Helmsman"}, {2, 8, 12}},
+    {"Scene91", {"Crowd1", "Crowd2", "Crowd3"}, {13}},
+    {"Scene92", {"Ship/hull"}, {2, 5, 8}},
     {"Scene98", {"Tumka"}, {1.5F, 4, 6.5F}},
     {"Scene99", {"Carrier1", "Carrier2", "Carrier3", "Carrier4", "Carrier5", "Carrier6"}, {1, 3, 5, 7}},
     {"Scene113", {"Tumka", "Mary", "Papa", "Pig"}, {1.5F}},
@@ -428,6 +434,48 @@ TEST_F(FramingTest, NoFaceInACrowdIsHiddenBehindAnother) {
         EXPECT_LT(shared.x * shared.y / smaller, kMostShared)
             << crowd.scene << ": " << heads[i].first << " and " << heads[j].first;
       }
+    }
+  }
+}
+
+// A close shot holds until its line is told: who speaks, or whom the line tells of, is still a good share of the
+// screen's height as it ends.
+TEST_F(FramingTest, TheCameraStaysCloseUntilTheLineIsTold) {
+  struct Close {
+    const char* scene;
+    const char* figure;
+    float moment, leastShare;
+  };
+  for (const Close& close : {Close{"Scene108", "Tumka", 4.5F, 0.38F}, Close{"Scene111", "Mary", 11.5F, 0.3F}}) {
+    for (const Pixels& screen : kEveryShape) {
+      SCOPED_TRACE(std::string(close.scene) + " at " + std::to_string(screen.x));
+      options.screenSize = screen;
+      StartAt(close.scene);
+      StepSeconds(close.moment);
+      const std::optional<Rect> figure = FigureBounds(*Find(close.figure));
+      ASSERT_TRUE(figure);
+      EXPECT_GE(figure->size().y / Camera::Main()->View().size().y, close.leastShare);
+    }
+  }
+}
+
+TEST_F(FramingTest, OnTheGhostShipTheCameraComesInOnEachSailorWhoSpeaks) {
+  constexpr float kWholeCrew = 3;
+  // The two talks on deck, the second from the last of them to the first.
+  const std::vector<std::pair<std::string, std::string>> kTalk{{"sr1-1", "Bosun"},    {"sr2-1", "CabinBoy"},
+                                                               {"sr3-1", "Helmsman"}, {"sr1-2", "Helmsman"},
+                                                               {"sr2-2", "CabinBoy"}, {"sr3-2", "Bosun"}};
+  for (const Pixels& screen : kEveryShape) {
+    options.screenSize = screen;
+    StartAt("Scene48");
+    for (const auto& [line, sailor] : kTalk) {
+      SCOPED_TRACE(fmt::format("{} at {}", line, screen.x));
+      for (int frame = 0; frame < 3600 && !AudioControllerBase::IsSoundPlaying(line); ++frame) Step();
+      StepSeconds(1.5);  // Once the camera has turned.
+      ExpectFigureWhole(sailor);
+      const Rect view = Camera::Main()->View();
+      EXPECT_LT(Camera::Main()->size, kWholeCrew);
+      EXPECT_LT(std::abs(FigureBounds(*Find(sailor))->centre().x - view.centre().x), view.size().x / 4);
     }
   }
 }

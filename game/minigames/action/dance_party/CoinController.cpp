@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Random.h"
@@ -24,8 +25,10 @@ class CoinController : public Component {
     Run(Live());
   }
 
+  // Near the top it slows to a stop, below the counter and the pause button, and fades there.
   void OnUpdate() override {
-    object().SetLocalPosition(object().localPosition() + Vec3(0, _speed * Time::Delta(), 0));
+    const float slowing = std::clamp(RoomBelowTheTop() / kSlowing, 0.F, 1.F);
+    object().SetLocalPosition(object().localPosition() + Vec3(0, _speed * slowing * Time::Delta(), 0));
     // About the coin's own place: added up frame by frame, the wobble would fling the picture far aside.
     _coinImage->object().SetLocalPosition(axis * std::sin(static_cast<float>(Time::Now()) * frequency) * magnitude);
   }
@@ -41,13 +44,16 @@ class CoinController : public Component {
     object().Destroy();
   }
 
-  bool NearTheTop() const {
-    constexpr float kHigh = 0.35F;  // Of the screen's height from the top.
+  bool NearTheTop() const { return RoomBelowTheTop() < kSlowing; }
+
+  /// How far the picture may still rise, as a share of the screen's height.
+  float RoomBelowTheTop() const {
+    constexpr float kHighest = 0.3F;  // Of the screen's height from the top.
     const Rect view = Camera::Main()->View();
-    return _coinImage->object().position().y > view.max.y - kHigh * view.size().y;
+    return (view.max.y - _coinImage->object().position().y) / view.size().y - kHighest;
   }
 
-  static constexpr float kFade = 0.7F, kQuickFade = 0.3F;
+  static constexpr float kFade = 0.7F, kQuickFade = 0.3F, kSlowing = 0.1F;
 
   Handle<SpriteRenderer> _coinImage;
   float _speed = 0;  ///< Upward, in units a second.

@@ -1,5 +1,7 @@
 #include "game/minigames/action/guns/MiniGame17Controller.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/scene/World.h"
@@ -101,8 +103,9 @@ void MiniGame17Controller::ActionFinish() {
   if (!finishing.running()) finishing = Run(Finish());
 }
 
+// Guns still in flight when the last one lands count as well, but the board never shows more than it asked for.
 void MiniGame17Controller::ShowLabel() {
-  gunLabelText->text = fmt::format("{}/{}", catchedGunsCount, maxCatcheGunsCount);
+  gunLabelText->text = fmt::format("{}/{}", std::min(catchedGunsCount, maxCatcheGunsCount), maxCatcheGunsCount);
 }
 
 Routine MiniGame17Controller::Finish() {
