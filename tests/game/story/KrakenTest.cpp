@@ -20,10 +20,12 @@ std::string Rising(float seconds) {
   Leap: {at: [1, 2]}
   Splash: {at: [2, -3]}
   Off: {at: [8, -3]}
+  Riders: {at: [2, 0]}
   Director:
     Scene106Controller:
       mainCamera: Camera
       cameraPoints: [Up, After, Leap, Splash]
+      ridersShot: Riders
       whale: Whale
       realKraken: Kraken
       realKrakenAnimator: Kraken
