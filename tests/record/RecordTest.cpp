@@ -178,6 +178,19 @@ TEST_F(Content, ANewVoiceChangesALineButMovingItDoesNot) {
   EXPECT_NE(Read("score/voices.yaml", "tumka: {source: rms, pitch: 200}").clips[0].Fingerprint(), before);
 }
 
+TEST_F(Content, ALiftChangesTheEnglishLineAlone) {
+  const Catalogue plain = Read("lines/a.yaml", Line("key: a-1, speaker: tumka"));
+  const Catalogue lifted =
+      Read("score/voices.yaml", "tumka: {source: rms, pitch: 255, formant: {Russian: 1.1}, presence: 4}");
+  ASSERT_EQ(lifted.clips.size(), 3);
+  EXPECT_EQ(std::get<Speech>(lifted.clips[0].recipe).voice.presence, 4);
+  EXPECT_NE(lifted.clips[0].Fingerprint(), plain.clips[0].Fingerprint());
+  for (size_t i = 1; i < lifted.clips.size(); ++i) {
+    EXPECT_EQ(std::get<Speech>(lifted.clips[i].recipe).voice.presence, 0) << lifted.clips[i].origin;
+    EXPECT_EQ(lifted.clips[i].Fingerprint(), plain.clips[i].Fingerprint()) << lifted.clips[i].origin;
+  }
+}
+
 TEST_F(Content, ClipsWithoutARecipeAreStrays) {
   folder.Write("resources/Sounds/NonLanguage/pop.opus", "");
   folder.Write("resources/Sounds/NonLanguage/old.opus", "");

@@ -47,7 +47,7 @@ Limits ReadLimits(const Entry& entry, const std::string& language) {
 Speakers ReadSpeakers(const fs::path& file) {
   Speakers speakers;
   for (const Entry& speaker : Entry::Load(file).Members()) {
-    speaker.Allow({"source", "formant", "pitch", "range", "length"});
+    speaker.Allow({"source", "formant", "pitch", "range", "length", "presence"});
     // Each language's source has a pitch of its own, so a speaker who kept them would change between languages.
     if (!speaker.Has("pitch")) speaker.Fail("'pitch' is missing");
     speakers.emplace(speaker.Name(), speaker);
@@ -64,7 +64,8 @@ Voice ReadVoice(const Entry& name, const Speakers& speakers, const std::string& 
           .formant = NumberFor(speaker, "formant", language, 1),
           .pitch = NumberFor(speaker, "pitch", language, 0),
           .range = NumberFor(speaker, "range", language, 1),
-          .length = NumberFor(speaker, "length", language, 1)};
+          .length = NumberFor(speaker, "length", language, 1),
+          .presence = language == "English" ? speaker.Get("presence", 0.0) : 0.0};
 }
 
 /// The clip's file name, which must not lead out of its folder.

@@ -17,7 +17,9 @@ std::string Describe(std::monostate) { return ""; }
 
 std::string Describe(const Speech& speech) {
   const Voice& voice = speech.voice;
-  return fmt::format("speech {} {} {} {} {} {} {} {} {} {}", kSpeechEdition, speech.language, voice.source,
+  // Named only where it is given, so that the voices without it keep the recordings that they have.
+  const std::string presence = voice.presence == 0 ? "" : fmt::format(" presence {}", voice.presence);
+  return fmt::format("speech {} {} {}{} {} {} {} {} {} {} {}", kSpeechEdition, speech.language, voice.source, presence,
                      voice.formant, voice.pitch, voice.range, voice.length, speech.laugh, speech.silenceAfter,
                      speech.text);
 }

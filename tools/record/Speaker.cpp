@@ -30,11 +30,20 @@ std::vector<std::string> SynthesiserFor(const Speech& speech) {
   return {"flite", "-voice", speech.voice.source, "-f", "line.txt", "-o", "raw.wav"};
 }
 
+/// Lifts raw.wav where the consonants are heard. Slt's smoothed models leave that band 11 dB weaker than the Russian
+/// and Polish voices do. Lifted in the source, it moves with the formants, so that the lift stays on the same sounds
+/// whatever the speaker's head.
+void Lift(const Workbench& bench, double decibels) {
+  bench.Run(SplitWords(fmt::format("sox -R raw.wav -e floating-point lifted.wav equalizer 2800 1q {}", decibels)));
+  std::filesystem::rename(bench / "lifted.wav", bench / "raw.wav");
+}
+
 /// Leaves the synthesiser's own reading in raw.wav and returns its length without the silence around it.
 double Synthesise(const Workbench& bench, const Speech& speech, const std::string& text) {
   bench.Write("line.txt", PlainPunctuation(text) + "\n");
   bench.Run(SynthesiserFor(speech));
   if (std::filesystem::is_empty(bench / "raw.wav")) throw std::runtime_error("the result is empty");
+  if (speech.voice.presence != 0) Lift(bench, speech.voice.presence);
   Audio raw = bench.Load("raw.wav");
   raw.Trim();
   return raw.Seconds();
