@@ -30,11 +30,13 @@ std::vector<std::string> SynthesiserFor(const Speech& speech) {
   return {"flite", "-voice", speech.voice.source, "-f", "line.txt", "-o", "raw.wav"};
 }
 
-/// Lifts raw.wav where the consonants are heard. Slt's smoothed models leave that band 11 dB weaker than the Russian
-/// and Polish voices do. Lifted in the source, it moves with the formants, so that the lift stays on the same sounds
-/// whatever the speaker's head.
+/// Lifts raw.wav where the consonants are heard. Slt's smoothed models leave the band from 2 to 4 kHz 11 dB weaker
+/// than the Russian and Polish voices do. A shelf from 1.5 kHz lifts it evenly, and a second one takes the lift back
+/// above 9 kHz, so that the air over the vowels stays as it was. Lifted in the source, it moves with the formants, so
+/// that the lift stays on the same sounds whatever the speaker's head.
 void Lift(const Workbench& bench, double decibels) {
-  bench.Run(SplitWords(fmt::format("sox -R raw.wav -e floating-point lifted.wav equalizer 2800 1q {}", decibels)));
+  bench.Run(SplitWords(fmt::format(
+      "sox -R raw.wav -e floating-point lifted.wav treble {} 1500 0.7s treble {} 9000 0.7s", decibels, -decibels)));
   std::filesystem::rename(bench / "lifted.wav", bench / "raw.wav");
 }
 
