@@ -10,6 +10,7 @@ namespace {
 
 // Raise one of these when a change to the tool makes the same recipe sound different.
 constexpr int kSpeechEdition = 5;
+constexpr int kLiftEdition = 2;
 constexpr int kEffectEdition = 2;
 constexpr int kTuneEdition = 1;
 
@@ -18,7 +19,7 @@ std::string Describe(std::monostate) { return ""; }
 std::string Describe(const Speech& speech) {
   const Voice& voice = speech.voice;
   // Named only where it is given, so that the voices without it keep the recordings that they have.
-  const std::string presence = voice.presence == 0 ? "" : fmt::format(" presence {}", voice.presence);
+  const std::string presence = voice.presence == 0 ? "" : fmt::format(" presence {} {}", kLiftEdition, voice.presence);
   return fmt::format("speech {} {} {}{} {} {} {} {} {} {} {}", kSpeechEdition, speech.language, voice.source, presence,
                      voice.formant, voice.pitch, voice.range, voice.length, speech.laugh, speech.silenceAfter,
                      speech.text);

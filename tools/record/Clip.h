@@ -16,7 +16,7 @@ struct Voice {
   double pitch = 0;  ///< The new median in hertz.
   double range = 1;
   double length = 1;
-  double presence = 0;  ///< Decibels added from 1.5 to 9 kHz to the English source, before it is changed.
+  double presence = 0;  ///< Decibels added from 1.5 to 5 kHz to the English source (half as many up to 9 kHz).
 };
 
 /// Words said or laughed in one language.

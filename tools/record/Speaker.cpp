@@ -31,12 +31,14 @@ std::vector<std::string> SynthesiserFor(const Speech& speech) {
 }
 
 /// Lifts raw.wav where the consonants are heard. Slt's smoothed models leave the band from 2 to 4 kHz 11 dB weaker
-/// than the Russian and Polish voices do. A shelf from 1.5 kHz lifts it evenly, and a second one takes the lift back
-/// above 9 kHz, so that the air over the vowels stays as it was. Lifted in the source, it moves with the formants, so
-/// that the lift stays on the same sounds whatever the speaker's head.
+/// than the Russian and Polish voices do, and the band above it only 4 dB. So a shelf from 1.5 kHz lifts it evenly,
+/// half of the lift is taken back above 5 kHz and the rest above 9 kHz, which leaves the hiss of the consonants and the
+/// air over the vowels as strong as in the other voices. Lifted in the source, it moves with the formants, so that the
+/// lift stays on the same sounds whatever the speaker's head.
 void Lift(const Workbench& bench, double decibels) {
   bench.Run(SplitWords(fmt::format(
-      "sox -R raw.wav -e floating-point lifted.wav treble {} 1500 0.7s treble {} 9000 0.7s", decibels, -decibels)));
+      "sox -R raw.wav -e floating-point lifted.wav treble {} 1500 0.7s treble {} 5000 0.7s treble {} 9000 0.7s",
+      decibels, -decibels / 2, -decibels / 2)));
   std::filesystem::rename(bench / "lifted.wav", bench / "raw.wav");
 }
 
